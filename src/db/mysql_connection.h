@@ -1,0 +1,96 @@
+#pragma once
+#include "db/client_recordset.h"
+
+#include <QString>
+#include <memory>
+
+struct st_mysql;
+struct st_mysql_res;
+
+// One connection of the MySQL client library. Every text handed to the library is
+// converted to code page 949 and every value read back from it; the connection always
+// asks for the "euckr" client character set. A connection lost inside `query` is
+// replaced (close, connect, kill the old server thread) once per call.
+class cMySQL {
+public:
+    cMySQL();   // throws DbError 512 when the client library cannot give a handle
+    ~cMySQL();
+    cMySQL(const cMySQL&) = delete;
+    cMySQL& operator=(const cMySQL&) = delete;
+
+    bool DoMemFree = false;   // free_result releases the last stored result at once
+    bool NoMessage = false;
+    bool InRealQuery = false;
+
+    bool real_connect(const QString& host, const QString& user, const QString& password, const QString& db,
+                      qint32 port = 0, const QString& unix_socket = QString(), quint32 clientFlags = 0,
+                      bool noMessage = false, const QString& charSet = QString());
+    std::unique_ptr<ClientRecordset> query(const QString& sql, bool noMessage = false);
+    std::unique_ptr<ClientRecordset> real_query(const QString& sql, qint32 length);
+
+    qint32 affected_rows() const;
+    qint32 insert_id() const;
+    qint32 err_no() const;
+    QString err_description() const;
+    QString escape_string(const QString& text) const;
+    void free_result();
+    bool eof() const;
+    qint32 num_fields() const;
+    qint32 num_rows() const;
+    qint32 thread_id() const;
+    qint32 thread_safe() const;
+    void ping();
+    void Kill(qint32 threadId);
+    void select_db(const QString& name);
+    void create_db(const QString& name);
+    void Refresh(quint32 options);
+    void shutdown();
+    void debug_push(const QString& text);
+    void dump_debug_info();
+    QString stat();
+    QString info();
+    QString get_client_info() const;
+    QString get_host_info() const;
+    qint32 get_proto_info() const;
+    QString get_server_info() const;
+    std::unique_ptr<ClientRecordset> list_dbs(const QString& wildcard);
+    std::unique_ptr<ClientRecordset> list_tables(const QString& wildcard);
+    std::unique_ptr<ClientRecordset> list_fields(const QString& table, const QString& wildcard);
+    std::unique_ptr<ClientRecordset> list_processes();
+
+    bool connected() const { return connected_; }
+    QString host() const { return host_; }
+    void setHost(const QString& v) { host_ = v; }
+    QString user() const { return user_; }
+    void setUser(const QString& v) { user_ = v; }
+    QString password() const { return password_; }
+    void setPassword(const QString& v) { password_ = v; }
+    QString db() const { return db_; }
+    void setDb(const QString& v) { db_ = v; }
+    QString unix_socket() const { return unixSocket_; }
+    void setUnix_socket(const QString& v) { unixSocket_ = v; }
+    qint32 port() const { return port_; }
+    void setPort(qint32 v) { port_ = v; }
+    quint32 ClientFlags() const { return clientFlags_; }
+    void setClientFlags(quint32 v) { clientFlags_ = v; }
+    QString CharSet() const { return charSet_; }
+
+    // Builds a result set from a stored client-library result (column renaming rule for
+    // duplicate names included).
+    static std::unique_ptr<ClientRecordset> BuildRecordset(st_mysql_res* result);
+
+private:
+    void keepResult(st_mysql_res* result);   // releases the previous one first
+    void raiseIfFailed(int status, const char* operation) const;
+    bool reconnect();
+    void enforceCharSet();
+    void recordThreadId();
+    std::unique_ptr<ClientRecordset> storeAndBuild(bool* failed);
+
+    st_mysql* handle_ = nullptr;
+    bool connected_ = false;
+    st_mysql_res* lastResult_ = nullptr;
+    QString host_, user_, password_, db_, unixSocket_, charSet_;
+    qint32 port_ = 0;
+    quint32 clientFlags_ = 0;
+};

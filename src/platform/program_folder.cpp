@@ -1,0 +1,17 @@
+#include "platform/program_folder.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString& overrideFolder() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+QString ProgramFolder() {
+    if (!overrideFolder().isEmpty()) return overrideFolder();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString& folder) { overrideFolder() = folder; }

@@ -1,0 +1,42 @@
+#include "support/test_database.h"
+
+#include "db/session.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+QString socketPath() { return QStringLiteral(REQORA_STACK_DIR "/mysql/mysqld.sock"); }
+
+bool runClient(const QByteArray& input) {
+    QProcess client;
+    client.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("-S"), socketPath(),
+                                             QStringLiteral("-uroot"), QStringLiteral("--default-character-set=utf8mb4"),
+                                             TestDatabase::kName});
+    if (!client.waitForStarted(10000)) return false;
+    client.write(input);
+    client.closeWriteChannel();
+    if (!client.waitForFinished(60000)) return false;
+    if (client.exitCode() != 0) qWarning("mariadb: %s", client.readAllStandardError().constData());
+    return client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;
+}
+
+QByteArray fixture(const char* name) {
+    QFile f(QStringLiteral(REQORA_SOURCE_DIR "/tests/fixtures/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+namespace TestDatabase {
+
+bool Reload() { return runClient(fixture("schema.sql") + "\n" + fixture("seed.sql")); }
+
+bool RootExec(const QString& sql) { return runClient(sql.toUtf8()); }
+
+bool KillThread(qint32 threadId) { return RootExec(QStringLiteral("KILL %1;").arg(threadId)); }
+
+bool OpenSession(qint16 logLevel) { return DBInit(kHost, kUser, kPassword, kName, QString(), logLevel, kCharSet); }
+
+}  // namespace TestDatabase

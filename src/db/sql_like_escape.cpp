@@ -1,0 +1,13 @@
+#include "db/sql_like_escape.h"
+
+#include "db/session.h"
+
+QString SqlLikeEscape(const QString& text) {
+    QString pattern;
+    pattern.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_') pattern += u'\\';
+        pattern += c;
+    }
+    return SqlEscape(pattern);
+}

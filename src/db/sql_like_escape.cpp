@@ -6,7 +6,7 @@ QString SqlLikeEscape(const QString& text) {
     QString pattern;
     pattern.reserve(text.size() + 4);
     for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_') pattern += u'\\';
+        if (c == u'\\') pattern += u'\\';
         pattern += c;
     }
     return SqlEscape(pattern);

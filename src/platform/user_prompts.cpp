@@ -31,7 +31,7 @@ public:
     void setClipboardText(const QString&) override {}
     void openPath(const QString&) override {}
     void revealFile(const QString&) override {}
-    [[noreturn]] void endProgram(int exitCode) override { std::exit(exitCode); }
+    void endProgram(int exitCode) override { std::exit(exitCode); }
 
 private:
     static void print(const QString& title, const QString& text) {

@@ -31,8 +31,9 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
     virtual void openPath(const QString& path) = 0;     // open a file or folder with its default handler
     virtual void revealFile(const QString& path) = 0;   // show a file in the file manager
-    // Ends the program; does not return to the caller.
-    [[noreturn]] virtual void endProgram(int exitCode) = 0;
+    // Ends the program. The real door never returns; a test's door records the end and
+    // returns, so callers leave their procedure right after calling it.
+    virtual void endProgram(int exitCode) = 0;
 };
 
 UserPrompts& prompts();

@@ -17,5 +17,5 @@ public:
     void setClipboardText(const QString& text) override;
     void openPath(const QString& path) override;
     void revealFile(const QString& path) override;
-    [[noreturn]] void endProgram(int exitCode) override;
+    void endProgram(int exitCode) override;
 };

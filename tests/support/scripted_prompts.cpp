@@ -151,5 +151,5 @@ void ScriptedPrompts::revealFile(const QString& path) { opened_ << QStringLitera
 
 void ScriptedPrompts::endProgram(int exitCode) {
     take(Kind::End, QString(), QString::number(exitCode));
-    throw ProgramEnded{exitCode};
+    if (!exitCode_) exitCode_ = exitCode;
 }

@@ -7,10 +7,6 @@
 // The door as a test meets it: every prompt must have been expected, in order, with its
 // answer; every text shown is recorded in the transcript. A prompt nobody expected fails
 // the running test and is answered with the default (No, cancel, dismissed).
-struct ProgramEnded {
-    int exitCode;
-};
-
 class ScriptedPrompts final : public UserPrompts {
 public:
     enum class Kind { Message, Question, Input, OpenFile, SaveFile, Color, Popup, Float, Modal, End };
@@ -29,7 +25,7 @@ public:
     ScriptedPrompts& expectFloat(const QString& contains = QString());
     // The window is handed to `drive`, whose return value is the window's result.
     ScriptedPrompts& expectModal(std::function<int(QDialog&)> drive);
-    ScriptedPrompts& expectEnd();   // endProgram throws ProgramEnded
+    ScriptedPrompts& expectEnd();   // endProgram is recorded and returns
 
     QStringList transcript() const { return transcript_; }   // "kind: title | text"
     QString lastText() const { return lastText_; }
@@ -50,7 +46,9 @@ public:
     void setClipboardText(const QString& text) override;
     void openPath(const QString& path) override;
     void revealFile(const QString& path) override;
-    [[noreturn]] void endProgram(int exitCode) override;
+    void endProgram(int exitCode) override;
+    bool ended() const { return exitCode_.has_value(); }
+    std::optional<int> exitCode() const { return exitCode_; }
 
 private:
     struct Expected {
@@ -71,5 +69,6 @@ private:
     QStringList clipboard_;
     QStringList opened_;
     QString lastText_;
+    std::optional<int> exitCode_;
     UserPrompts* previous_ = nullptr;
 };

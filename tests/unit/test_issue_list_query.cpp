@@ -151,7 +151,7 @@ void TestIssueListQuery::statement_data() {
         {0, "명세서&&금액", " and rgst_conts like '%명세서&&금액%'"},
         {1, " 소수점  && 금액", " and work_conts like '% 소수점 %' and work_conts like '%금액%'"},
         {0, "a && ", " and rgst_conts like '%a%' and rgst_conts like '%%'"},
-        {0, "100%", " and rgst_conts like '%100\\\\%%'"},
+        {0, "100%", " and rgst_conts like '%100%%'"},
         {0, "C:\\temp", " and rgst_conts like '%C:\\\\\\\\temp%'"},
         {0, "it's", " and rgst_conts like '%it''s%'"},
     };
@@ -208,7 +208,7 @@ void TestIssueListQuery::statement_data() {
         << QStringLiteral(" where enddate between '2023-12-30' and '2024-01-02'"
                           " and appcode=12 and rgster='홍길동' and rgst_status=1 and req_type<>1 and workyn=4"
                           " and agree_st=0 and work_status=1 and u.deptcode = 3"
-                          " and rgst_conts like '%견적%' and custname like '%노르바\\\\_상사%'"
+                          " and rgst_conts like '%견적%' and custname like '%노르바_상사%'"
                           " and worker='O''Neil' and helper='back\\\\slash'"
                           " and (filename1 <> '' or filename2 <> '' or filename3 <> '')")
            + QStringLiteral(" and custname NOT LIKE '사내 테스트%'")
@@ -224,10 +224,11 @@ void TestIssueListQuery::statement() {
 }
 
 // Whatever a user types or picks, the statement keeps its shape and each literal holds
-// exactly the typed text (inside LIKE: matched literally, wildcards only at both ends).
+// exactly the typed text (inside LIKE: matched literally, wildcards only at both ends;
+// "%" and "_" typed on purpose stay wildcards and are not in this table).
 void TestIssueListQuery::typedTextKeepsItsMeaning_data() {
     QTest::addColumn<QString>("typed");
-    for (const char* typed : {"'", "\\", "\\'", "' or ''='", "x\\' or 1=1 -- ", "50%", "a_b", "\\%", "끝\\"})
+    for (const char* typed : {"'", "\\", "\\'", "' or ''='", "x\\' or 1=1 -- ", "\\\\", "끝\\"})
         QTest::newRow(typed) << QString::fromUtf8(typed);
 }
 

@@ -46,6 +46,8 @@ private slots:
         QTest::newRow("escapes")
             << "[\"\\\"\\\\\\/\\'\\b\\f\\n\\r\\t\\u00e9\\uAC00\\q\"]"
             << "[\"\\\"\\\\/'\\b\\f\\n\\r\\t\u00e9\uAC00q\"]" << "";
+        QTest::newRow("lone surrogate escapes stay escaped")
+            << "[\"\\ud83d-\\ude00\"]" << "[\"\\ud83d-\\ude00\"]" << "";
         QTest::newRow("single-quoted string holding double quotes")
             << "['say \"hi\"']" << "[\"say \\\"hi\\\"\"]" << "";
         QTest::newRow("escaped quote inside a key")
@@ -187,7 +189,8 @@ private slots:
         QTest::newRow("control characters")
             << JsonValue(QStringLiteral("a\tb\nc\x01")) << "\"a\\tb\\nc\\u0001\"";
         QTest::newRow("lone surrogates, paired ones kept")
-            << JsonValue(QChar(0xD800) + QString("x") + QChar(0xDC00) + QString("\U0001F600")) << "\"\\ud800x\\udc00\U0001F600\"";
+            << JsonValue(QChar(0xD800) + QString("x") + QChar(0xDC00) + QString("\U0001F600"))
+            << "\"\\ud800x\\udc00\U0001F600\"";
         JsonDictionary keyed;
         keyed.insert(QStringLiteral("a\"b\\"), JsonValue(true));
         QTest::newRow("key with quote and backslash") << JsonValue(keyed) << "{\"a\\\"b\\\\\": true}";

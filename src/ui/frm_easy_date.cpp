@@ -221,10 +221,12 @@ bool FrmEasyDate::checkDateBox(int index) {
 }
 
 void FrmEasyDate::dateBoxFocusOut(int index, Qt::FocusReason reason) {
-    // A box, calendar or another window taking the focus is not the user leaving the box,
-    // and closing the dialog needs no valid date.
+    // A box, calendar or another window taking the focus is not the user leaving the box.
     if (checkingBox_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
-    if (QApplication::focusWidget() == cmdClose) return;
+    // Closing needs no valid date, and 확인 checks both boxes itself: checking here too would
+    // show the message twice and let the click confirm the today put into the box.
+    const QWidget* next = QApplication::focusWidget();
+    if (next == cmdClose || next == cmdOK) return;
     checkDateBox(index);
 }
 

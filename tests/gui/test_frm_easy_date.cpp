@@ -134,24 +134,25 @@ void TestFrmEasyDate::shiftRefusesAnInvalidBox() {
 
 void TestFrmEasyDate::leavingAnInvalidBox_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("toClose");    // leave towards the close button instead of Tab
+    QTest::addColumn<QString>("leaveTo");   // "tab", or the button the focus goes to
     QTest::addColumn<bool>("refused");
-    QTest::newRow("not existing") << QStringLiteral("2017-02-29") << false << true;
-    QTest::newRow("partly typed") << QStringLiteral("2017") << false << true;
-    QTest::newRow("valid") << QStringLiteral("2016-02-29") << false << false;
-    QTest::newRow("towards 닫기") << QStringLiteral("2017") << true << false;
+    QTest::newRow("not existing") << QStringLiteral("2017-02-29") << QStringLiteral("tab") << true;
+    QTest::newRow("partly typed") << QStringLiteral("2017") << QStringLiteral("tab") << true;
+    QTest::newRow("valid") << QStringLiteral("2016-02-29") << QStringLiteral("tab") << false;
+    QTest::newRow("towards 닫기") << QStringLiteral("2017") << QStringLiteral("close") << false;
+    QTest::newRow("towards 확인, which checks by itself") << QStringLiteral("2017") << QStringLiteral("ok") << false;
 }
 
 void TestFrmEasyDate::leavingAnInvalidBox() {
     QFETCH(QString, typed);
-    QFETCH(bool, toClose);
+    QFETCH(QString, leaveTo);
     QFETCH(bool, refused);
     window_->meDate[0]->setFocus();
     window_->meDate[0]->setText(typed);
     ScriptedPrompts script;
     if (refused) script.expectMessage(kBadDateText);
-    if (toClose) window_->cmdClose->setFocus(Qt::MouseFocusReason);
-    else QTest::keyClick(window_->meDate[0], Qt::Key_Tab);
+    if (leaveTo == QLatin1String("tab")) QTest::keyClick(window_->meDate[0], Qt::Key_Tab);
+    else (leaveTo == QLatin1String("ok") ? window_->cmdOK : window_->cmdClose)->setFocus(Qt::MouseFocusReason);
     QVERIFY(script.allConsumed());
     QCOMPARE(QApplication::focusWidget() == window_->meDate[0], refused);
     // Back in the box, an invalid text has become today.

@@ -36,6 +36,7 @@ private slots:
     void choose();
     void selectWithoutMatchDoesNothing();
     void clearListsEverything();
+    void searchBoxSelectsAllOnFocus();
     void favouriteClick();
     void favouriteRightClick_data();
     void favouriteRightClick();
@@ -156,6 +157,14 @@ void TestFrmProductFind::clearListsEverything() {
     QTest::mouseClick(finder_->btnClear, Qt::LeftButton);
     QCOMPARE(finder_->txtFind->text(), QString());
     QCOMPARE(listed(*finder_).size(), 4);
+}
+
+void TestFrmProductFind::searchBoxSelectsAllOnFocus() {
+    finder_->txtFind->setText(QStringLiteral("POS"));
+    finder_->btnClear->setFocus();
+    QTest::mouseClick(finder_->txtFind, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(finder_->txtFind->selectedText(), QStringLiteral("POS"));
 }
 
 void TestFrmProductFind::favouriteClick() {

@@ -1,0 +1,170 @@
+#include "issues/frm_main.h"
+
+#include "db/session.h"
+#include "issues/as_duty.h"
+#include "platform/app_title.h"
+#include "platform/clock.h"
+#include "platform/program_folder.h"
+#include "platform/settings_store.h"
+#include "platform/user_prompts.h"
+#include "startup/identity.h"
+#include "ui/spread_grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+QString gASDutyWorker;
+
+namespace {
+const QString kConfig = QStringLiteral("Config");
+// Below this size (8000 twips) the filter rows no longer fit.
+constexpr int kMinimumSide = 8000 / 15;
+}  // namespace
+
+FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrmMain"));
+    buildWindow();
+    buildShortcuts();
+    Form_Load();
+}
+
+FrmMain::~FrmMain() = default;
+
+QString FrmMain::caption() const {
+    return gAppTitle + QStringLiteral(" v") + QStringLiteral(REQORA_VERSION) + QStringLiteral(" : ") + gUserName;
+}
+
+void FrmMain::buildWindow() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(buildTopFrame());
+    layout->addWidget(buildFilterFrame());
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(buildListPage(), QStringLiteral("개발요청 목록"));
+    layout->addWidget(SSTab1, 1);
+    setMinimumSize(kMinimumSide, kMinimumSide);
+    resize(1480, 900);
+}
+
+// The window sees these keys before its controls, and only without Shift, Ctrl or Alt.
+void FrmMain::buildShortcuts() {
+    auto bind = [this](Qt::Key key, auto action) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    bind(Qt::Key_F5, [this] { btnRefresh_Click(); });
+    bind(Qt::Key_F8, [this] {
+        if (gUserId != QLatin1String("pqa")) return;
+        const QString file = prompts().saveFile(QStringLiteral("엑셀로 저장"), QStringLiteral("Excel (*.xlsx)"),
+                                                ProgramFolder() + QStringLiteral("/download/개발요청목록.xlsx"));
+        QString error;
+        if (!file.isEmpty() && !spList->ExportToXlsx(file, QStringLiteral("Sheet1"), &error))
+            MsgWarn(QStringLiteral("엑셀 파일을 저장하지 못했습니다.") + QStringLiteral("\r\n") + error);
+    });
+    bind(Qt::Key_F12, [this] { txtSearch[1]->setFocus(); });
+}
+
+void FrmMain::Form_Load() {
+    QDir().mkpath(ProgramFolder() + QStringLiteral("/download"));
+    setWindowTitle(caption());
+    const bool isPqa = gUserId == QLatin1String("pqa");
+    btnDelAllFiles->setVisible(isPqa);
+    btnDevOnly->setVisible(isPqa);
+    loadedGeometry_ = geometry();
+
+    const QDate today = Today();
+    cmbType->setCurrentIndex(0);
+    dpTerm[0]->setDate(today.addDays(-6));
+    dpTerm[1]->setDate(today);
+    cmbTerm->setCurrentIndex(1);
+
+    fillFilterLists();
+    if (gUserId != QLatin1String("norva") && !isPqa && gUserId != QLatin1String("zrk"))
+        selectMyName(gUserGroup != 0 ? 1 : 0);
+    if (gUserGroup == 1) cmbCode[10]->setCurrentIndex(2);
+
+    for (QLineEdit* box : txtSearch) box->clear();
+    loadSettings();
+    cmbPointCond[0]->setCurrentIndex(0);
+    cmbPriority->setCurrentIndex(0);
+    cmbPointCond[1]->setCurrentIndex(0);
+    if (gUserId == QLatin1String("zrk")) cmbCode[10]->setCurrentIndex(1);
+
+    gASDutyWorker = GetASDutyWorker();
+    ClearDetail();
+    placeResultPanels();
+
+    if (isPqa) {
+        const QString todayText = today.toString(QStringLiteral("yyyy-MM-dd"));
+        if (GetSetting(gAppTitle, kConfig, QStringLiteral("LastRunDate")) != todayText) {
+            cmbEasySearch->setCurrentIndex(4);   // "어제완료"
+            ApplyEasySearch(13);
+            SaveSetting(gAppTitle, kConfig, QStringLiteral("LastRunDate"), todayText);
+        }
+    }
+    loaded_ = true;
+    updateFilterHighlights();
+    RefreshAll();
+}
+
+void FrmMain::loadSettings() {
+    cmbSort->setCurrentIndex(qBound(0, GetSetting(gAppTitle, kConfig, QStringLiteral("SortType"), QStringLiteral("0")).toInt(), 1));
+    const int font = cmbFont->findText(GetSetting(gAppTitle, kConfig, QStringLiteral("cmbFont.Text"), QStringLiteral("10")));
+    if (font >= 0) cmbFont->setCurrentIndex(font);
+    cmbFont_Click();
+    chkAutoRefresh->setChecked(GetSetting(gAppTitle, kConfig, QStringLiteral("AutoRefresh"), QStringLiteral("1")).toInt() != 0);
+}
+
+// Settings are stored the moment the user changes them, never while the window loads.
+void FrmMain::storeSetting(const QString& key, const QString& value) {
+    if (isVisible()) SaveSetting(gAppTitle, kConfig, key, value);
+}
+
+void FrmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        Form_Activate();
+    }
+}
+
+void FrmMain::Form_Activate() {
+    if (gUserGroup != 1) return;
+    const qint32 overdue = SqlCount(QStringLiteral("issues"), OverdueCondition(gUserName, Today()));
+    if (overdue <= 0) return;
+    const QString text = QStringLiteral("배포예정일이 지난 건이 %1건 있습니다.").arg(overdue) + QStringLiteral("\r\n") +
+                         QStringLiteral("배포예정일을 다시 잡은 후 요청자에게 변경일자를 통보바랍니다.") +
+                         QStringLiteral("\r\n\r\n") + QStringLiteral("지금 해당 자료를 확인하겠습니까?");
+    if (MsgQuestion(text, QStringLiteral("배포예정일 만료")) != MsgYes) return;
+    easySearchBusy_ = true;
+    cmbEasySearch->setCurrentIndex(0);
+    ResetFilters();
+    easySearchBusy_ = true;
+    cmbTerm->setCurrentIndex(3);
+    dpTerm[0]->setDate(QDate(1900, 1, 1));
+    dpTerm[1]->setDate(Today().addDays(-1));
+    cmbCode[5]->setCurrentIndex(cmbCode[5]->findData(1));
+    selectUserName(cmbUsers[1], gUserName);
+    easySearchBusy_ = false;
+    btnRefresh_Click();
+}
+
+QString FrmMain::GetASDutyWorker() const { return ASDutyWorkerFrom(SqlGetValue(ASDutyQuery(Today()))); }
+
+void FrmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeResultPanels();
+}

@@ -1,0 +1,146 @@
+#pragma once
+#include "issues/issue_list_query.h"
+#include "issues/issue_list_row.h"
+
+#include <QRect>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class SpreadGrid;
+
+// The developer on A/S duty, proposed by the editor for new A/S requests.
+extern QString gASDutyWorker;
+
+// The main window: quick searches and filters on top, the request list with the detail
+// area of its current row, and the tab control of the list and the statistics pages.
+// Its parts live in frm_main*.cpp by concern (start-up and settings, filters, list).
+class FrmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmMain(QWidget* parent = nullptr);   // runs Form_Load
+    ~FrmMain() override;
+
+    // fraTop1: quick searches and commands
+    QFrame* fraTop1 = nullptr;
+    std::array<QPushButton*, 8> btnEasySearch{};
+    QComboBox* cmbEasySearch = nullptr;
+    QComboBox* cmbPriority = nullptr;
+    std::array<QComboBox*, 2> cmbPointCond{};
+    QCheckBox* chkAutoRefresh = nullptr;
+    QPushButton* btnRefresh = nullptr;
+    QComboBox* cmbSort = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnEdit = nullptr;
+    QPushButton* btnDel = nullptr;
+    QPushButton* btnClose = nullptr;
+    QPushButton* btnDelAllFiles = nullptr;
+    QPushButton* btnDevOnly = nullptr;
+
+    // fraTop2: filters
+    QFrame* fraTop2 = nullptr;
+    QComboBox* cmbTerm = nullptr;
+    std::array<QDateEdit*, 2> dpTerm{};
+    std::array<QPushButton*, 1> cmdAdvn{};
+    QPushButton* btnProductFind = nullptr;
+    QComboBox* cmbProducts = nullptr;
+    std::array<QComboBox*, 3> cmbUsers{};
+    std::array<QPushButton*, 3> btnMyName{};
+    QComboBox* cmbDept = nullptr;
+    std::array<QComboBox*, 11> cmbCode{};      // indices 1, 5, 6, 9, 10: the code group of the list
+    std::array<QCheckBox*, 11> chkNotCond{};   // "≠" beside each code list
+    std::array<QCheckBox*, 4> Check1{};        // 1 in-house tests out, 2 attachments only, 3 not proceeding only
+    QComboBox* cmbType = nullptr;
+    std::array<QLineEdit*, 4> txtSearch{};     // 0 text, 1 customer, 2 and 3 request numbers
+    QPushButton* btnFindNum = nullptr;
+
+    // the list
+    QTabWidget* SSTab1 = nullptr;
+    SpreadGrid* spList = nullptr;
+    std::array<QLabel*, 2> pnlResult{};        // 0 conditions changed, 1 no result
+
+    // fraBottom: detail of the current row
+    QFrame* fraBottom = nullptr;
+    QLabel* lblSEQ = nullptr;
+    std::array<QLabel*, 9> lblField{};         // 0, 1, 2, 3, 6, 8 are used
+    std::array<QTextEdit*, 2> txtDetail{};
+    std::array<QPushButton*, 2> btnView{};
+    std::array<QPushButton*, 3> btnFileDownload{};
+    QPushButton* btnFileDownloadAll = nullptr;
+    QComboBox* cmbFont = nullptr;
+    QPushButton* btnOpenDownloadFolder = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    // Filters
+    IssueFilter ReadFilter() const;
+    void ResetFilters();
+    void ApplyEasySearch(int n);
+    void MarkConditionsChanged();
+
+    // The list
+    void btnRefresh_Click();
+    void RefreshAll();
+    void RefreshSheet(qint32 rowMode, qint32 idxFrom, qint32 idxTo);
+    void Refresh_Row(qint32 idx);
+    void ShowDetail(int row);
+    void ClearDetail();
+
+    QString GetASDutyWorker() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // start-up and settings (frm_main.cpp)
+    void Form_Load();
+    void Form_Activate();
+    void buildWindow();
+    void buildShortcuts();
+    void loadSettings();
+    void storeSetting(const QString& key, const QString& value);
+    QString caption() const;
+
+    // filters (frm_main_filters.cpp)
+    QFrame* buildTopFrame();
+    QFrame* buildFilterFrame();
+    void connectFilterSignals();
+    void fillFilterLists();
+    void updateFilterHighlights();
+    void selectMyName(int box);
+    void selectUserName(QComboBox* combo, const QString& name);
+    void btnEasySearch_Click(int n);
+    void cmbEasySearch_Click();
+    void cmbPointCond0_Click();
+    void cmbCode10_Click();
+    void cmbTerm_Click();
+    void chkAutoRefresh_Click();
+    void cmdAdvn_Click();
+    void btnProductFind_Click();
+    void checkTypedEntry(QComboBox* combo);
+    void txtSearch2_Change();
+
+    // the list (frm_main_list.cpp)
+    QWidget* buildListPage();
+    QFrame* buildBottomFrame();
+    void writeRow(int row, const ListRow& cells);
+    void spList_ActiveCellChanged(int col, int row, int previousCol, int previousRow);
+    void spList_AfterUserSort();
+    void cmbFont_Click();
+    void placeResultPanels();
+
+    bool loaded_ = false;
+    bool activated_ = false;
+    bool easySearchBusy_ = false;   // the tag "Y" of cmbEasySearch: no automatic refresh while set
+    QRect loadedGeometry_;
+};

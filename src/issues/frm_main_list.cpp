@@ -1,0 +1,283 @@
+// The main window's request list: filling it from the list statement, re-reading one
+// row, and the detail area that follows the current row.
+#include "issues/frm_main.h"
+
+#include "db/session.h"
+#include "issues/issue_number_range.h"
+#include "platform/clock.h"
+#include "platform/program_folder.h"
+#include "platform/settings_store.h"
+#include "platform/app_title.h"
+#include "platform/user_prompts.h"
+#include "startup/identity.h"
+#include "ui/spread_design.h"
+#include "ui/spread_grid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kYellowButton = QStringLiteral("background-color: rgb(255, 255, 0);");
+QString colourStyle(const QColor& c) { return QStringLiteral("color: %1;").arg(c.name()); }
+
+}  // namespace
+
+QWidget* FrmMain::buildListPage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    spList = new SpreadGrid(page);
+    spList->setObjectName(QStringLiteral("spList"));
+    spList->SetMaxCols(kListColumnCount);
+    const QStringList headers = IssueListHeaders();
+    for (int c = 1; c <= kListColumnCount; ++c) spList->SetText(c, 0, headers[c - 1]);
+    CommonSpreadDesign(spList, true, true, true, true, true);
+    // Widths in characters until the user's own layout is stored.
+    const double widths[kListColumnCount + 1] = {0, 6, 17, 2.5, 3, 7, 7, 12, 12, 40, 12, 7, 7, 5, 30, 7, 10, 10,
+                                                 8, 17, 17, 9, 17, 12, 6, 12, 7, 6, 12, 12, 6, 12, 12, 12, 6};
+    for (int c = 1; c <= kListColumnCount; ++c) spList->SetColWidth(c, widths[c]);
+    layout->addWidget(spList, 1);
+
+    const QString panelTexts[2] = {QStringLiteral("검색조건이 변경되었습니다. 조회버튼을 눌러주세요."),
+                                   QStringLiteral("조건에 해당되는 결과가  한건도 없습니다.")};
+    for (int i = 0; i < 2; ++i) {
+        pnlResult[i] = new QLabel(panelTexts[i], spList);
+        pnlResult[i]->setObjectName(QStringLiteral("pnlResult_%1").arg(i));
+        pnlResult[i]->setAlignment(Qt::AlignCenter);
+        pnlResult[i]->setFrameShape(QFrame::Box);
+        pnlResult[i]->setStyleSheet(QStringLiteral("background: rgb(255, 255, 225); padding: 12px;"));
+        QFont font = pnlResult[i]->font();
+        font.setPointSize(font.pointSize() + 2);
+        font.setBold(true);
+        pnlResult[i]->setFont(font);
+        pnlResult[i]->hide();
+    }
+    layout->addWidget(buildBottomFrame());
+
+    connect(spList, &SpreadGrid::ActiveCellChanged, this, &FrmMain::spList_ActiveCellChanged);
+    connect(spList, &SpreadGrid::AfterUserSort, this, &FrmMain::spList_AfterUserSort);
+    return page;
+}
+
+QFrame* FrmMain::buildBottomFrame() {
+    fraBottom = new QFrame(this);
+    fraBottom->setObjectName(QStringLiteral("fraBottom"));
+    fraBottom->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(fraBottom);
+    layout->setContentsMargins(4, 2, 4, 2);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(0);
+    lblSEQ = new QLabel(fraBottom);
+    lblSEQ->setObjectName(QStringLiteral("lblSEQ"));
+    QFont bold = lblSEQ->font();
+    bold.setBold(true);
+    lblSEQ->setFont(bold);
+    header->addWidget(lblSEQ);
+    header->addSpacing(4);   // 60 twips after the number
+    for (int i : {0, 1, 2, 3, 6, 8}) {
+        lblField[i] = new QLabel(fraBottom);
+        lblField[i]->setObjectName(QStringLiteral("lblField_%1").arg(i));
+        lblField[i]->setAutoFillBackground(true);
+        if (i == 6) header->addSpacing(16);
+        header->addWidget(lblField[i]);
+    }
+    header->addStretch();
+    cmbFont = new QComboBox(fraBottom);
+    cmbFont->setObjectName(QStringLiteral("cmbFont"));
+    cmbFont->addItems({QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"),
+                       QStringLiteral("18")});
+    header->addWidget(new QLabel(QStringLiteral("글자크기:"), fraBottom));
+    header->addWidget(cmbFont);
+    layout->addLayout(header);
+
+    auto* texts = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* column = new QVBoxLayout;
+        txtDetail[i] = new QTextEdit(fraBottom);
+        txtDetail[i]->setObjectName(QStringLiteral("txtDetail_%1").arg(i));
+        txtDetail[i]->setReadOnly(true);
+        txtDetail[i]->setMinimumHeight(90);
+        btnView[i] = new QPushButton(QStringLiteral("□"), fraBottom);
+        btnView[i]->setObjectName(QStringLiteral("btnView_%1").arg(i));
+        btnView[i]->setFixedWidth(28);
+        btnView[i]->setEnabled(false);   // the viewer arrives with the editor
+        auto* top = new QHBoxLayout;
+        top->addWidget(new QLabel(i == 0 ? QStringLiteral("요청내용") : QStringLiteral("답변내용"), fraBottom));
+        top->addStretch();
+        top->addWidget(btnView[i]);
+        column->addLayout(top);
+        column->addWidget(txtDetail[i]);
+        texts->addLayout(column);
+    }
+    layout->addLayout(texts, 1);
+
+    auto* files = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        btnFileDownload[i] = new QPushButton(fraBottom);
+        btnFileDownload[i]->setObjectName(QStringLiteral("btnFileDownload_%1").arg(i));
+        files->addWidget(btnFileDownload[i], 1);
+    }
+    btnFileDownloadAll = new QPushButton(QStringLiteral("다운로드 All"), fraBottom);
+    btnFileDownloadAll->setObjectName(QStringLiteral("btnFileDownloadAll"));
+    btnOpenDownloadFolder = new QPushButton(QStringLiteral("폴더열기"), fraBottom);
+    btnOpenDownloadFolder->setObjectName(QStringLiteral("btnOpenDownloadFolder"));
+    ProgressBar1 = new QProgressBar(fraBottom);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setMaximumHeight(14);
+    files->addWidget(btnFileDownloadAll);
+    files->addWidget(btnOpenDownloadFolder);
+    files->addWidget(ProgressBar1, 1);
+    layout->addLayout(files);
+
+    connect(cmbFont, &QComboBox::currentIndexChanged, this, [this] {
+        cmbFont_Click();
+        storeSetting(QStringLiteral("cmbFont.Text"), cmbFont->currentText());
+    });
+    connect(btnOpenDownloadFolder, &QPushButton::clicked, this,
+            [] { prompts().openPath(ProgramFolder() + QStringLiteral("/download")); });
+    return fraBottom;
+}
+
+void FrmMain::cmbFont_Click() {
+    const int size = cmbFont->currentText().toInt();
+    if (size == 0) return;
+    for (QTextEdit* box : txtDetail) {
+        QFont font = box->font();
+        font.setPointSize(size);
+        box->setFont(font);
+    }
+}
+
+void FrmMain::placeResultPanels() {
+    if (!spList) return;
+    for (QLabel* panel : pnlResult) {
+        panel->adjustSize();
+        panel->move((spList->width() - panel->width()) / 2, (spList->height() - panel->height()) / 2);
+        panel->raise();
+    }
+}
+
+void FrmMain::btnRefresh_Click() {
+    const IssueNumberBoxes numbers = ReadIssueNumberBoxes(txtSearch[2]->text(), txtSearch[3]->text());
+    if (!txtSearch[2]->text().isEmpty()) txtSearch[2]->setText(numbers.fromText);
+    if (!txtSearch[3]->text().isEmpty()) txtSearch[3]->setText(numbers.toText);
+    RefreshSheet(0, numbers.idxFrom, numbers.idxTo);
+}
+
+void FrmMain::RefreshAll() { btnRefresh_Click(); }
+
+void FrmMain::writeRow(int row, const ListRow& cells) {
+    for (int c = 1; c <= kListColumnCount; ++c) {
+        const ListCell& cell = cells[c];
+        if (!cell.text.isEmpty()) spList->SetText(c, row, cell.text);
+        if (!cell.tag.isEmpty()) spList->SetCellTag(c, row, cell.tag);
+        if (cell.fore) spList->SetForeColor(c, row, *cell.fore);
+        if (cell.back) spList->SetBackColor(c, row, *cell.back);
+    }
+}
+
+void FrmMain::RefreshSheet(qint32 rowMode, qint32 idxFrom, qint32 idxTo) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    spList->SetRedraw(false);
+    if (rowMode == 0) spList->SetMaxRows(0);
+    ClearDetail();
+
+    const IssueFilter filter = ReadFilter();
+    std::unique_ptr<ClientRecordset> rs;
+    const qint32 count = SqlOpen(rs, BuildIssueListQuery(filter, idxFrom, idxTo));
+    if (rowMode >= 1) spList->ClearRange(1, rowMode, kListColumnCount, rowMode);
+    else spList->SetMaxRows(qMax(count, 0));
+
+    if (count >= 1 && rs) {
+        const ListFieldIndex fields(*rs);
+        const ListRowContext context{Today(), gUserName, filter.requester.isEmpty(), filter.developer.isEmpty(),
+                                     filter.helper.isEmpty(), rowMode >= 1};
+        const qsizetype records = rowMode >= 1 ? qMin<qsizetype>(rs->RecordCount(), 1) : rs->RecordCount();
+        for (qsizetype r = 0; r < records; ++r)
+            writeRow(rowMode >= 1 ? rowMode : int(r) + 1, BuildIssueListRow(*rs, r, fields, context));
+        if (rowMode == 0) spList->SetActiveCell(1, filter.sortOrder == 0 ? 1 : spList->MaxRows());
+        if (spList->ActiveRow() >= 1 && spList->ActiveRow() <= spList->MaxRows()) ShowDetail(spList->ActiveRow());
+    }
+    CloseRecordset(rs);
+    spList->SetRedraw(true);
+    QApplication::restoreOverrideCursor();
+    pnlResult[0]->hide();
+    pnlResult[1]->setVisible(spList->MaxRows() == 0);
+    placeResultPanels();
+    if (isVisible()) spList->setFocus();
+}
+
+void FrmMain::Refresh_Row(qint32 idx) {
+    const int row = spList->FindRow(ListColumn::Idx, QString::number(idx));
+    if (row >= 1) RefreshSheet(row, idx, 0);
+}
+
+void FrmMain::ClearDetail() {
+    lblSEQ->clear();
+    for (int i : {0, 1, 2, 3, 6, 8}) {
+        lblField[i]->clear();
+        lblField[i]->setStyleSheet(QString());
+    }
+    lblSEQ->setStyleSheet(QString());
+    for (QTextEdit* box : txtDetail) box->clear();
+    for (int i = 0; i < 3; ++i) {
+        btnFileDownload[i]->setText(QStringLiteral("첨부파일%1").arg(i + 1));
+        btnFileDownload[i]->setEnabled(false);
+        btnFileDownload[i]->setStyleSheet(QString());
+    }
+    btnFileDownloadAll->setEnabled(false);
+}
+
+void FrmMain::ShowDetail(int row) {
+    ClearDetail();
+    auto text = [this, row](int col) { return spList->Text(col, row); };
+    auto fore = [this, row](int col) { return colourStyle(spList->ForeColor(col, row)); };
+    lblSEQ->setText(text(ListColumn::Idx));
+    lblField[0]->setText(QStringLiteral("(") + text(ListColumn::ReqType) + QStringLiteral(")"));
+    lblField[1]->setText(QStringLiteral(" | ") + text(ListColumn::Requester) + QStringLiteral(" | "));
+    lblField[2]->setText(text(ListColumn::Product));
+    lblField[3]->setText(QStringLiteral(" | ") + text(ListColumn::Customer));
+    lblField[6]->setText(text(ListColumn::Worker));
+    lblField[8]->setText(QStringLiteral(" | ") + text(ListColumn::WorkStatus));
+
+    lblSEQ->setStyleSheet(fore(ListColumn::RgstDttm));
+    lblField[0]->setStyleSheet(fore(ListColumn::ReqType) +
+                               (text(ListColumn::ReqType) == QLatin1String("A/S")
+                                    ? QStringLiteral("background-color: rgb(255, 0, 0);")
+                                    : QString()));
+    lblField[2]->setStyleSheet(fore(ListColumn::Product));
+    lblField[6]->setStyleSheet(fore(ListColumn::Worker));
+    lblField[8]->setStyleSheet(fore(ListColumn::WorkStatus));
+
+    txtDetail[0]->setPlainText(text(ListColumn::RgstConts));
+    txtDetail[1]->setPlainText(text(ListColumn::WorkConts));
+    for (int i = 0; i < 3; ++i) {
+        const QString name = text(ListColumn::File1 + i);
+        if (name.isEmpty()) continue;
+        btnFileDownload[i]->setText(name);
+        btnFileDownload[i]->setEnabled(true);
+        btnFileDownload[i]->setStyleSheet(kYellowButton);
+        btnFileDownloadAll->setEnabled(true);
+    }
+}
+
+void FrmMain::spList_ActiveCellChanged(int, int row, int, int previousRow) {
+    if (row >= 1 && row != previousRow && row <= spList->MaxRows()) ShowDetail(row);
+}
+
+void FrmMain::spList_AfterUserSort() {
+    if (spList->ActiveRow() >= 1 && spList->ActiveRow() <= spList->MaxRows()) ShowDetail(spList->ActiveRow());
+    else ClearDetail();
+}

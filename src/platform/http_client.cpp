@@ -104,11 +104,12 @@ bool HttpDownload(const QString& url, const QString& path, QString* error) {
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, appendToFile);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &file);
     const CURLcode result = curl_easy_perform(easy.get());
-    if (result != CURLE_OK) {
+    const long status = responseCode(easy.get());
+    if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) {
         file.cancelWriting();
         return fail(QString::fromUtf8(curl_easy_strerror(result)));
     }
-    if (const long status = responseCode(easy.get()); status != 200) {
+    if (status != 200) {
         file.cancelWriting();
         return fail(QStringLiteral("HTTP status %1").arg(status));
     }

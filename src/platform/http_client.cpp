@@ -9,9 +9,9 @@
 
 namespace {
 constexpr long kConnectTimeoutSeconds = 3;
-constexpr long kGetTimeoutSeconds = 10;          // address lists and version texts are tiny
+constexpr long kGetTimeoutSeconds = 5;           // address lists and version texts are tiny
 constexpr long kDownloadTimeoutSeconds = 600;
-constexpr long kStallSeconds = 10;               // below 1 byte/s for this long = dead
+constexpr long kStallSeconds = 5;                // below 1 byte/s for this long = dead
 
 void initialiseCurl() {
     static std::once_flag once;

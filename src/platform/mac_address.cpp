@@ -25,11 +25,12 @@ QList<NetworkAdapter> systemAdapters() {
     QMap<unsigned, NetworkAdapter> byIndex;
     for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
         if (!entry->ifa_name) continue;
-        const unsigned index = if_nametoindex(entry->ifa_name);
-        NetworkAdapter& adapter = byIndex[index];
+        // An address label ("eth0:1") belongs to its adapter.
+        const QString name = QString::fromLocal8Bit(entry->ifa_name).section(QLatin1Char(':'), 0, 0);
+        NetworkAdapter& adapter = byIndex[if_nametoindex(name.toLocal8Bit().constData())];
         if (adapter.name.isEmpty()) {
-            adapter.name = QString::fromLocal8Bit(entry->ifa_name);
-            adapter.hardwareAddress = readHardwareAddress(adapter.name);
+            adapter.name = name;
+            adapter.hardwareAddress = readHardwareAddress(name);
         }
         if (entry->ifa_flags & IFF_LOOPBACK) adapter.isLoopback = true;
         if (entry->ifa_addr &&

@@ -1,6 +1,7 @@
 #include "platform/program_folder.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 QString& overrideFolder() {
@@ -15,3 +16,5 @@ QString ProgramFolder() {
 }
 
 void SetProgramFolder(const QString& folder) { overrideFolder() = folder; }
+
+QString ProgramFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }

@@ -1,0 +1,5 @@
+#include "startup/server_globals.h"
+
+QString gUpdateServer = kDefaultUpdateServer;
+QString gDBServer = kDefaultDBServer;
+QString gFTPServer = kDefaultFTPServer;

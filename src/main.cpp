@@ -1,3 +1,4 @@
+#include "startup/program_entry.h"
 #include "ui/qt_prompts.h"
 
 #include <QApplication>
@@ -6,6 +7,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QtPrompts door;
     setPrompts(&door);
-    MsgInfo(QStringLiteral("Reqora"));
-    return 0;
+    if (!Main()) return 0;
+    return app.exec();
 }

@@ -32,6 +32,7 @@ public:
     void openPath(const QString&) override {}
     void revealFile(const QString&) override {}
     void endProgram(int exitCode) override { std::exit(exitCode); }
+    bool programEnded() const override { return false; }
 
 private:
     static void print(const QString& title, const QString& text) {

@@ -34,6 +34,8 @@ public:
     // Ends the program. The real door never returns; a test's door records the end and
     // returns, so callers leave their procedure right after calling it.
     virtual void endProgram(int exitCode) = 0;
+    // True once endProgram ran (only ever seen by a test's door).
+    virtual bool programEnded() const = 0;
 };
 
 UserPrompts& prompts();

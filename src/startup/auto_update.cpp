@@ -104,11 +104,12 @@ bool RunAutoUpdate(bool anotherInstance) {
         MsgWarn(QStringLiteral("파일교체 프로그램을 찾을 수 없습니다.") + QLatin1Char('\n') + changer);
         prompts().openPath(folder);
         prompts().endProgram(0);
+        return false;
     }
     MakeExecutable(changer);
     QString why;
     if (!StartDetached(changer, {programFile + QLatin1Char(';') + newProgramFile}, folder, &why))
         return startFailed(changer, why, procedure);
     prompts().endProgram(0);
-    Q_UNREACHABLE();   // the door ends the program
+    return false;
 }

@@ -18,4 +18,5 @@ public:
     void openPath(const QString& path) override;
     void revealFile(const QString& path) override;
     void endProgram(int exitCode) override;
+    bool programEnded() const override { return false; }
 };

@@ -214,7 +214,8 @@ private slots:
         QVERIFY(site.putLocal(kCheckerFile, checkerScript(true)));
         QVERIFY(site.putLocal(kFileChangerFile, kFileChangerScript));   // not executable yet
 
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, RunAutoUpdate(true));
+        QVERIFY(!RunAutoUpdate(true));
+        QVERIFY(door.programEnded());
         QVERIFY(door.allConsumed());
         const QString program = ProgramFileName();
         QTRY_COMPARE(site.log("changer.log"), site.expectedLog(program + ";New_" + program));
@@ -226,7 +227,8 @@ private slots:
         UpdateSite site;
         QVERIFY(site.putLocal(kCheckerFile, checkerScript(true)));
 
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, RunAutoUpdate(true));
+        QVERIFY(!RunAutoUpdate(true));
+        QVERIFY(door.programEnded());
         QVERIFY(door.allConsumed());
         QCOMPARE(door.openedPaths(), QStringList{site.folder()});
     }

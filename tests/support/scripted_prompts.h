@@ -47,7 +47,7 @@ public:
     void openPath(const QString& path) override;
     void revealFile(const QString& path) override;
     void endProgram(int exitCode) override;
-    bool ended() const { return exitCode_.has_value(); }
+    bool programEnded() const override { return exitCode_.has_value(); }
     std::optional<int> exitCode() const { return exitCode_; }
 
 private:

@@ -1,0 +1,23 @@
+#include "startup/allowed_pc.h"
+
+#include "db/mysql_connection.h"
+#include "db/db_error.h"
+#include "platform/mac_address.h"
+#include "platform/user_prompts.h"
+#include "startup/db_account.h"
+#include "startup/login_rules.h"
+#include "startup/program_entry.h"
+
+QString GetAllowMyPC() {
+    try {
+        const QString mac = GetMyMacAddress();
+        cMySQL db;
+        if (!db.real_connect(GetDBServerAddress(), kDBAccount, kDBPassword, kDBAccount, 3306, QString(), 0, false))
+            return QString();
+        auto rs = db.query(AllowedPcQuery(mac));
+        return rs && !rs->Eof() ? rs->Value(0) : QString();
+    } catch (const DbError& e) {
+        ShowError(e.number, e.description, QStringLiteral("GetAllowMyPC"), QStringLiteral("modNorvaDBConsts"));
+        return QString();
+    }
+}

@@ -13,6 +13,11 @@ std::optional<JsonValue> gServerSettings;
 
 namespace {
 
+QString& checkerBase() {
+    static QString base;
+    return base;
+}
+
 QString cachePath() { return ProgramFolder() + QLatin1Char('/') + kServerAddressCacheFile; }
 
 // A document counts only when it read cleanly: a cut-short answer still yields the
@@ -26,11 +31,13 @@ std::optional<JsonValue> parseWhole(const QString& text) {
 }  // namespace
 
 QString ServerAddressCheckerUrl(const QString& knownVersion, const QString& user) {
-    QString url = QStringLiteral(REQORA_ADDRESS_CHECKER_URL);
+    QString url = checkerBase().isEmpty() ? QStringLiteral(REQORA_ADDRESS_CHECKER_URL) : checkerBase();
     if (!knownVersion.isEmpty()) url += QStringLiteral("?ver=") + knownVersion;
     if (!user.isEmpty()) url += (knownVersion.isEmpty() ? QStringLiteral("?user=") : QStringLiteral("&user=")) + user;
     return url;
 }
+
+void SetServerAddressCheckerBase(const QString& url) { checkerBase() = url; }
 
 bool FetchServerAddresses(const QString& user) {
     QString version;

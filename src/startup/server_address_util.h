@@ -12,6 +12,8 @@ extern std::optional<JsonValue> gServerSettings;
 inline const QString kServerAddressCacheFile = QStringLiteral("server_address_setting.json");
 
 QString ServerAddressCheckerUrl(const QString& knownVersion, const QString& user);
+// Tests point the checker elsewhere; empty = the built-in address again.
+void SetServerAddressCheckerBase(const QString& url);
 bool FetchServerAddresses(const QString& user);
 void LoadServerSettings();
 QString GetServerHost(const QString& name);

@@ -80,14 +80,22 @@ void SpreadColumn::setString(std::vector<uint32_t>& refs, int row, QStringView v
         refs.assign(text.size(), 0u);
     }
     uint32_t& ref = refs[size_t(row)];
-    if (pool.view(ref) == value) return;
+    if (pool.equals(ref, value)) return;
     pool.release(ref);
     ref = pool.add(value);
     compactIfWorthIt();
 }
 
-QStringView SpreadColumn::string(const std::vector<uint32_t>& refs, int row) const {
-    return refs.empty() ? QStringView() : pool.view(refs[size_t(row)]);
+QString SpreadColumn::string(const std::vector<uint32_t>& refs, int row) const {
+    return refs.empty() ? QString() : pool.text(refs[size_t(row)]);
+}
+
+bool SpreadColumn::has(const std::vector<uint32_t>& refs, int row) const {
+    return !refs.empty() && refs[size_t(row)] != 0;
+}
+
+bool SpreadColumn::equals(const std::vector<uint32_t>& refs, int row, QStringView value) const {
+    return refs.empty() ? value.isEmpty() : pool.equals(refs[size_t(row)], value);
 }
 
 void SpreadColumn::permuteRows(int first, const std::vector<int>& order) {

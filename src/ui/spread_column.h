@@ -34,7 +34,9 @@ struct SpreadColumn {
     void removeRows(int at, int n);
     void clearCell(int row);               // text, colours, flags, tag and cell formula
     void setString(std::vector<uint32_t>& refs, int row, QStringView value);
-    QStringView string(const std::vector<uint32_t>& refs, int row) const;
+    QString string(const std::vector<uint32_t>& refs, int row) const;
+    bool has(const std::vector<uint32_t>& refs, int row) const;   // a non-empty text
+    bool equals(const std::vector<uint32_t>& refs, int row, QStringView value) const;
     // Puts rows first..first+order.size()-1 into the order given by `order` (old row numbers).
     void permuteRows(int first, const std::vector<int>& order);
     void compactIfWorthIt();

@@ -301,10 +301,9 @@ void SpreadGrid::ShowRowAtTop(int row) {
     if (index.isValid()) scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
-void SpreadGrid::onCurrentChanged(const QModelIndex& current, const QModelIndex& previous) {
+void SpreadGrid::onCurrentChanged(const QModelIndex& current, const QModelIndex&) {
     if (syncing_ || !current.isValid()) return;
     const int previousCol = ActiveCol(), previousRow = ActiveRow();
-    Q_UNUSED(previous);
     activeCol_ = current.column() + 1;
     activeRow_ = current.row() + 1;
     emit ActiveCellChanged(activeCol_, activeRow_, previousCol, previousRow);

@@ -118,7 +118,7 @@ private:
     void flush();
     void syncLayout();
     void applyActiveCell();
-    void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
+    void onCurrentChanged(const QModelIndex& current, const QModelIndex&);
     void onHeaderClicked(int section);
     void onSectionResized(int section, int oldSize, int newSize);
 

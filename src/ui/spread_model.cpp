@@ -89,14 +89,14 @@ void SpreadModel::forCells(int col, int row, Fn fn) {
 bool SpreadModel::isFormulaCell(int col, int row) const {
     if (row < 1 || col < 1 || !inside(col, row)) return false;
     const SpreadColumn& c = cols_[size_t(col)];
-    return !c.columnFormula.isEmpty() || !c.string(c.formula, row).isEmpty();
+    return !c.columnFormula.isEmpty() || c.has(c.formula, row);
 }
 
 QString SpreadModel::text(int col, int row) const {
     if (!inside(col, row)) return QString();
     if (isFormulaCell(col, row)) return FormulaDisplayText(evaluate(col, row));
     const SpreadColumn& c = cols_[size_t(col)];
-    return c.string(c.text, row).toString();
+    return c.string(c.text, row);
 }
 
 void SpreadModel::setText(int col, int row, const QString& text) {
@@ -183,7 +183,7 @@ void SpreadModel::setAllLocked(bool locked) { allLocked_ = locked; }
 QString SpreadModel::tag(int col, int row) const {
     if (!inside(col, row)) return QString();
     const SpreadColumn& c = cols_[size_t(col)];
-    return c.string(c.tag, row).toString();
+    return c.string(c.tag, row);
 }
 
 void SpreadModel::setTag(int col, int row, const QString& tag) {
@@ -211,7 +211,7 @@ void SpreadModel::setColumnFormula(int col, const QString& formula) {
 QString SpreadModel::cellFormula(int col, int row) const {
     if (!inside(col, row)) return QString();
     const SpreadColumn& c = cols_[size_t(col)];
-    return c.string(c.formula, row).toString();
+    return c.string(c.formula, row);
 }
 
 void SpreadModel::setCellFormula(int col, int row, const QString& formula) {
@@ -223,15 +223,14 @@ void SpreadModel::setCellFormula(int col, int row, const QString& formula) {
 
 QString SpreadModel::formulaOf(int col, int row) const {
     const SpreadColumn& c = cols_[size_t(col)];
-    const QStringView own = c.string(c.formula, row);
-    return own.isEmpty() ? c.columnFormula : own.toString();
+    return c.has(c.formula, row) ? c.string(c.formula, row) : c.columnFormula;
 }
 
 FormulaValue SpreadModel::cellValue(int row, int col) const {
     if (!inside(col, row)) return FormulaValue::ofError(FormulaError::Reference);
     if (isFormulaCell(col, row)) return evaluate(col, row);
     const SpreadColumn& c = cols_[size_t(col)];
-    return FormulaValue::ofCellText(c.string(c.text, row).toString());
+    return FormulaValue::ofCellText(c.string(c.text, row));
 }
 
 FormulaValue SpreadModel::evaluate(int col, int row) const {
@@ -384,7 +383,7 @@ int SpreadModel::findRow(int col, const QString& text, int fromRow) const {
     const SpreadColumn& c = cols_[size_t(col)];
     const bool computed = !c.columnFormula.isEmpty() || !c.formula.empty();
     for (int row = std::max(fromRow, 1); row <= rows_; ++row) {
-        if (computed ? this->text(col, row) == text : c.string(c.text, row) == text) return row;
+        if (computed ? this->text(col, row) == text : c.equals(c.text, row, text)) return row;
     }
     return -1;
 }

@@ -5,15 +5,20 @@
 #include <QFile>
 #include <QProcess>
 
+namespace TestDatabase {
+const QString kName = qEnvironmentVariable("REQORA_TEST_DB", QStringLiteral("nv_inhouse"));
+}
+
 namespace {
 
 QString socketPath() { return QStringLiteral(REQORA_STACK_DIR "/mysql/mysqld.sock"); }
 
-bool runClient(const QByteArray& input) {
+bool runClient(const QByteArray& input, const QString& database = TestDatabase::kName) {
     QProcess client;
-    client.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("-S"), socketPath(),
-                                             QStringLiteral("-uroot"), QStringLiteral("--default-character-set=utf8mb4"),
-                                             TestDatabase::kName});
+    QStringList arguments = {QStringLiteral("--no-defaults"), QStringLiteral("-S"), socketPath(), QStringLiteral("-uroot"),
+                             QStringLiteral("--default-character-set=utf8mb4")};
+    if (!database.isEmpty()) arguments << database;
+    client.start(QStringLiteral("mariadb"), arguments);
     if (!client.waitForStarted(10000)) return false;
     client.write(input);
     client.closeWriteChannel();
@@ -31,7 +36,12 @@ QByteArray fixture(const char* name) {
 
 namespace TestDatabase {
 
-bool Reload() { return runClient(fixture("schema.sql") + "\n" + fixture("seed.sql")); }
+bool Reload() {
+    const QByteArray name = kName.toUtf8();
+    return runClient("CREATE DATABASE IF NOT EXISTS " + name + " DEFAULT CHARACTER SET euckr;\n"
+                     "GRANT ALL ON " + name + ".* TO 'nv_inhouse'@'%';\n", QString()) &&
+           runClient(fixture("schema.sql") + "\n" + fixture("seed.sql"));
+}
 
 bool RootExec(const QString& sql) { return runClient(sql.toUtf8()); }
 

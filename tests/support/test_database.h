@@ -7,7 +7,9 @@ namespace TestDatabase {
 inline const QString kHost = QStringLiteral("127.0.0.1");
 inline const QString kUser = QStringLiteral("nv_inhouse");
 inline const QString kPassword = QStringLiteral("pvtx4831");
-inline const QString kName = QStringLiteral("nv_inhouse");
+// The schema the tests use: nv_inhouse, or REQORA_TEST_DB (a name beginning "nv_inhouse")
+// so that two engineers can run database tests side by side on one server.
+extern const QString kName;
 inline const QString kCharSet = QStringLiteral("euckr");
 
 // Loads schema.sql and seed.sql again (as root through the stack's socket).

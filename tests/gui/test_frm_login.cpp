@@ -1,0 +1,172 @@
+// The login window against the seeded database: the allowed-PC check, passwords, and the
+// remembered password.
+#include "platform/mac_address.h"
+#include "platform/settings_store.h"
+#include "startup/frm_login.h"
+#include "startup/identity.h"
+#include "startup/login_rules.h"
+#include "startup/server_globals.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_prompts.h"
+#include "support/test_database.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kKimMac = QStringLiteral("00155DA1B2C3");   // registered for kimcs
+const QString kConfig = QStringLiteral("Config");
+
+void remember(const QString& password) {
+    SaveSetting(kLoginSettingsApp, kConfig, "issave_passwd", "1");
+    SaveSetting(kLoginSettingsApp, kConfig, "passwd", password);
+}
+
+// Shows the window and lets its first activation (queued by the show) run.
+void activate(frmLogin& login) {
+    login.show();
+    QTest::qWait(100);
+}
+
+}  // namespace
+
+class TestFrmLogin : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MainWindowFixture> fixture;
+
+private slots:
+    void init() {
+        fixture = std::make_unique<MainWindowFixture>();
+        QVERIFY(fixture->ready());
+        gDBServer = kDefaultDBServer;
+        gUserId.clear();
+        SetMacAddressOverride(kKimMac);
+    }
+    void cleanup() {
+        SetMacAddressOverride(QString());
+        fixture.reset();
+    }
+
+    void computerNotAllowedEndsWithItsAddress_data() {
+        QTest::addColumn<QString>("mac");
+        QTest::newRow("unregistered") << "001122334455";
+        QTest::newRow("blocked") << "3C7C3F0A9B12";
+    }
+    void computerNotAllowedEndsWithItsAddress() {
+        QFETCH(QString, mac);
+        SetMacAddressOverride(mac);
+        ScriptedPrompts door;
+        door.expectMessage("허용되지 않은 컴퓨터입니다. 관리자에게 문의바랍니다.\r\nMAC: " + mac).expectEnd();
+        frmLogin login;
+        activate(login);
+        QVERIFY(door.allConsumed());
+        QVERIFY(!login.LoginOK);
+        QVERIFY(!login.isVisible());
+    }
+
+    void registeredIdIsFixedAndWrongPasswordKeepsTheWindow() {
+        ScriptedPrompts door;
+        frmLogin login;
+        activate(login);
+        QCOMPARE(login.txtUserName->text(), QString("kimcs"));
+        QVERIFY(!login.txtUserName->isEnabled());
+        QVERIFY(login.isVisible());   // nothing remembered: waits for the password
+
+        door.expectMessage("암호가 잘못되었습니다.");
+        login.txtPassword->setText("12345");
+        QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+        QVERIFY(door.allConsumed());
+        QCOMPARE(door.transcript().last(), QString("message: 로그인 | 암호가 잘못되었습니다."));
+        QVERIFY(login.isVisible());
+        QCOMPARE(login.txtPassword->selectedText(), QString("12345"));
+
+        login.txtPassword->setText("1234");
+        QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+        QVERIFY(login.LoginOK);
+        QCOMPARE(gUserId, QString("kimcs"));
+        QCOMPARE(gUserName, QString("김철수"));
+        QCOMPARE(gUserGroup, qint16(1));
+        QCOMPARE(gUserDept, qint16(2));
+        QVERIFY(!gUserLevelZero);
+    }
+
+    void rememberedPasswordLogsInWithoutAClick() {
+        remember("1234");
+        ScriptedPrompts door;
+        frmLogin login;
+        QVERIFY(login.chkpwdSave->isChecked());
+        activate(login);
+        QVERIFY(login.LoginOK);
+        QVERIFY(!login.isVisible());
+        QCOMPARE(gUserId, QString("kimcs"));
+    }
+
+    void hiddenUserCannotLogIn() {
+        QVERIFY(TestDatabase::RootExec("INSERT INTO nv_inhouse.user_mac (user_id, mac_addr, block) VALUES ('seomj', '0A0A0A0A0A0A', 0);"));
+        SetMacAddressOverride("0A0A0A0A0A0A");
+        remember("1234");
+        ScriptedPrompts door;
+        door.expectMessage("암호가 잘못되었습니다.");
+        frmLogin login;
+        activate(login);
+        QVERIFY(door.allConsumed());
+        QVERIFY(!login.LoginOK);
+        QCOMPARE(login.txtUserName->text(), QString("seomj"));
+    }
+
+    void passwordWithQuoteAndBackslash() {
+        QVERIFY(TestDatabase::RootExec(
+            "INSERT INTO nv_inhouse.user (id, name, password2, deptcode, level, hidden, groupcode) "
+            "VALUES ('quote', '따옴표', SHA1('a''b\\\\c'), 1, 1, 0, 0);"
+            "INSERT INTO nv_inhouse.user_mac (user_id, mac_addr, block) VALUES ('quote', '0B0B0B0B0B0B', 0);"));
+        SetMacAddressOverride("0B0B0B0B0B0B");
+        ScriptedPrompts door;
+        frmLogin login;
+        activate(login);
+        door.expectMessage("암호가 잘못되었습니다.");
+        login.txtPassword->setText("a'b");   // would end the literal early without escaping
+        QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+        QVERIFY(!login.LoginOK);
+        login.txtPassword->setText("a'b\\c");
+        QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+        QVERIFY(login.LoginOK);
+        QCOMPARE(gUserName, QString("따옴표"));
+        QVERIFY(door.allConsumed());
+    }
+
+    void clearingSaveForgetsThePasswordAtOnce() {
+        remember("wrong");
+        ScriptedPrompts door;
+        door.expectMessage("암호가 잘못되었습니다.");
+        frmLogin login;
+        activate(login);
+        QVERIFY(door.allConsumed());
+        QTest::mouseClick(login.chkpwdSave, Qt::LeftButton);
+        QVERIFY(!login.chkpwdSave->isChecked());
+        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd", "unset"), QString());
+        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "issave_passwd"), QString("0"));
+
+        // ticking it again stores what is typed; an edited password is stored on leaving the box
+        QTest::mouseClick(login.chkpwdSave, Qt::LeftButton);
+        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd"), QString("wrong"));
+        login.txtPassword->setFocus();
+        QTest::keyClicks(login.txtPassword, "1");
+        login.chkpwdSave->setFocus();
+        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd"), login.txtPassword->text());
+    }
+
+    void cancelLeavesLoginFalse() {
+        ScriptedPrompts door;
+        frmLogin login;
+        activate(login);
+        QTest::mouseClick(login.cmdCancel, Qt::LeftButton);
+        QVERIFY(!login.LoginOK);
+        QCOMPARE(login.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestFrmLogin)
+#include "test_frm_login.moc"

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -137,7 +138,7 @@ void FrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!activated_) {
         activated_ = true;
-        Form_Activate();
+        QTimer::singleShot(0, this, &FrmMain::Form_Activate);   // once the window is painted
     }
 }
 

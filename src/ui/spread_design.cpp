@@ -23,7 +23,7 @@ void CommonSpreadDesign(SpreadGrid* grid, bool readOnly, bool clearRows, bool so
         " padding: 0px 2px; }"
         "QTableCornerButton::section { background-color: rgb(204, 226, 244); border: 0px;"
         " border-right: 1px solid rgb(160, 180, 200); border-bottom: 1px solid rgb(160, 180, 200); }"
-        "QTableView { selection-background-color: rgb(254, 254, 186); selection-color: black;"
+        "QTableView { selection-background-color: rgb(254, 254, 186);"
         " gridline-color: rgb(208, 215, 229); }"));
     grid->RememberDesignDefaults();
     grid->SetTextTips(true);

@@ -12,10 +12,13 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include "ui/spread_cell_delegate.h"
+
 #include <cmath>
 
 SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent), model_(new SpreadModel(this)) {
     setModel(model_);
+    setItemDelegate(new SpreadCellDelegate(this));
     model_->setCellFont(font());
     defaultRowHeight_ = fontMetrics().height() + 6;
     verticalHeader()->setMinimumSectionSize(1);

@@ -84,7 +84,7 @@ private slots:
         std::unique_ptr<FrmMain> window(Main());
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QVERIFY(door.allConsumed());
+        QTRY_VERIFY(door.allConsumed());
         QCOMPARE(gDBServer, QString("127.0.0.1"));
         QCOMPARE(gUpdateServer, served->hostAndPath());
         QCOMPARE(gFTPServer, kDefaultFTPServer);   // not in the list: the built-in address stays
@@ -127,7 +127,7 @@ private slots:
             .expectQuestion("배포예정일이 지난 건이", false);
         std::unique_ptr<FrmMain> window(Main());
         QVERIFY(window);
-        QVERIFY(door.allConsumed());
+        QTRY_VERIFY(door.allConsumed());
         window.reset();
         DBClose();
     }
@@ -153,7 +153,7 @@ private slots:
         else door.expectEnd();
         std::unique_ptr<FrmMain> window(Main());
         QCOMPARE(bool(window), answerYes);
-        QVERIFY(door.allConsumed());
+        QTRY_VERIFY(door.allConsumed());
         holder.kill();
         holder.waitForFinished();
         window.reset();

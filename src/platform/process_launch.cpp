@@ -3,13 +3,20 @@
 #include <QFile>
 #include <QProcess>
 
-bool StartDetached(const QString& program, const QStringList& arguments, const QString& workingFolder,
-                   QString* error) {
-    QProcess process;
+namespace {
+// A started program gets no input of ours: a checker waiting on standard input would hang.
+void prepare(QProcess& process, const QString& program, const QStringList& arguments, const QString& workingFolder) {
     process.setProgram(program);
     process.setArguments(arguments);
     process.setWorkingDirectory(workingFolder);
     process.setStandardInputFile(QProcess::nullDevice());
+}
+}  // namespace
+
+bool StartDetached(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                   QString* error) {
+    QProcess process;
+    prepare(process, program, arguments, workingFolder);
     if (process.startDetached()) return true;
     if (error) *error = process.errorString();
     return false;
@@ -18,10 +25,7 @@ bool StartDetached(const QString& program, const QStringList& arguments, const Q
 std::optional<int> StartAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder,
                  QString* error) {
     QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(workingFolder);
-    process.setStandardInputFile(QProcess::nullDevice());
+    prepare(process, program, arguments, workingFolder);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
     if (!process.waitForStarted(-1)) {

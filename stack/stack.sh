@@ -24,7 +24,10 @@ own_pid() {  # pid of our process for a service, if it runs
   pid_alive "$pid" && echo "$pid"
 }
 
-port_owner() { ss -ltnpH "sport = :$1" 2>/dev/null | grep -o 'users:(([^)]*' | head -n1; }
+port_owner() {  # "python3 (pid 123)"
+  ss -ltnpH "sport = :$1" 2>/dev/null | grep -o 'users:(([^)]*' | head -n1 |
+    sed -E 's/.*\("([^"]+)",pid=([0-9]+).*/\1 (pid \2)/'
+}
 
 check_port_free() {  # a port held by a foreign process is an error, never reused
   local port="$1" service="$2"

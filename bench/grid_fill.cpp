@@ -1,31 +1,19 @@
 // Fills a grid of 50,000 rows x 30 columns with texts and colours the way the request
 // list does (redraw off, row count set once, colours in the same pass) and prints the
 // time taken and the process's peak memory.
+#include "support/peak_memory.h"
 #include "ui/spread_grid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
-
-namespace {
-
-long peakKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     constexpr int kRows = 50000, kCols = 30;
-    const long before = peakKilobytes();
+    const long before = PeakResidentKilobytes();
 
     SpreadGrid grid;
     grid.resize(1200, 800);
@@ -61,7 +49,7 @@ int main(int argc, char** argv) {
     app.processEvents();
     const qint64 ms = timer.elapsed();
 
-    const long peak = peakKilobytes();
+    const long peak = PeakResidentKilobytes();
     std::printf("cells=%d storage_mb=%.1f peak_before_mb=%.1f\n", kRows * kCols,
                 double(grid.spreadModel()->storageBytes()) / (1024 * 1024), before / 1024.0);
     std::printf("grid_fill ms=%lld peak_mb=%.1f\n", static_cast<long long>(ms), peak / 1024.0);

@@ -3,11 +3,12 @@
 // command-line client reading the same SELECT into /dev/null.
 #include "db/session.h"
 #include "platform/program_folder.h"
+#include "support/client_timing.h"
+#include "support/request_seeding.h"
 #include "support/test_database.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -28,42 +29,13 @@ const QString kListSelect = QStringLiteral(
     " INNER JOIN user u ON a.rgster = u.name"
     " where rgst_dttm is not null");
 
-// Copies the seeded requests until the table holds kRows, each copy a new request.
-bool seedRequests() {
-    const QString columns = QStringLiteral(
-        "rgst_dttm, rgster, appcode, req_type, rgst_conts, custname, rgst_status, priority, priority_reason, "
-        "worker, workyn, work_conts, work_status, agree_st, plandate, enddate, reply_dttm, bizseq, last_edit_dttm, "
-        "rate_pt, rate_pt_memo, helper, work_rate_pt, work_rate_pt_memo, bug_type, bug_conts, work_level, "
-        "filename1, filename2, filename3, testver_type, testver_dttm, leadermemo");
-    for (int have = SqlCount("issues", QString()); have < kRows; have = SqlCount("issues", QString())) {
-        SqlExecute(QStringLiteral("INSERT INTO issues (%1) SELECT %1 FROM issues ORDER BY idx LIMIT %2")
-                       .arg(columns).arg(qMin(have, kRows - have)));
-    }
-    return SqlCount("issues", QString()) == kRows;
-}
-
-double clientSeconds(const QString& sql, bool compress) {
-    QProcess client;
-    client.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    client.start(QStringLiteral("mariadb"),
-                 {QStringLiteral("--no-defaults"), QStringLiteral("--batch"), QStringLiteral("-h127.0.0.1"),
-                  QStringLiteral("-u") + TestDatabase::kUser, QStringLiteral("-p") + TestDatabase::kPassword,
-                  QStringLiteral("--default-character-set=euckr"),
-                  compress ? QStringLiteral("--compress") : QStringLiteral("--skip-compress"), TestDatabase::kName,
-                  QStringLiteral("-e"), sql});
-    client.waitForFinished(-1);
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTemporaryDir programDir;
     SetProgramFolder(programDir.path());
-    if (!TestDatabase::Reload() || !TestDatabase::OpenSession() || !seedRequests()) {
+    if (!TestDatabase::Reload() || !TestDatabase::OpenSession() || !SeedRequests(kRows)) {
         std::fprintf(stderr, "recordset_read: could not prepare %d requests\n", kRows);
         return 1;
     }
@@ -81,8 +53,8 @@ int main(int argc, char* argv[]) {
         if (run > 0) ours = qMin(ours, seconds);
         bytes = rs ? rs->MemoryBytes() : 0;
         CloseRecordset(rs);
-        const double client = clientSeconds(kListSelect, true);
-        const double plain = clientSeconds(kListSelect, false);
+        const double client = MariadbBatchSeconds(kListSelect, true);
+        const double plain = MariadbBatchSeconds(kListSelect, false);
         if (run > 0) theirs = qMin(theirs, client), theirsPlain = qMin(theirsPlain, plain);
     }
     DBClose();

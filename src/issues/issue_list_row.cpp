@@ -14,6 +14,24 @@ const QStringList kBlueProducts = {QStringLiteral("25"), QStringLiteral("46"), Q
 
 QString dateTimeText(const QString& value) { return value == kZeroDateTime ? QString() : value; }
 
+// The day a "yyyy-mm-dd..." text begins with; invalid for anything else. Read by hand:
+// every row of the list needs one, and QDate::fromString costs more than the rest of a row.
+QDate leadingDay(QStringView text) {
+    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-') return {};
+    auto number = [text](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    if (year < 0 || month < 0 || day < 0) return {};
+    return QDate(year, month, day);
+}
+
 // A text colour that whole-list refreshes leave unwritten when it is black.
 std::optional<QColor> colour(const QColor& c, bool writeBlack) {
     if (c == ListColour::Black && !writeBlack) return std::nullopt;
@@ -90,7 +108,7 @@ ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFiel
     const QString rgstDttm = v(f.rgst_dttm);
     cells[Idx].text = v(f.idx);
     cells[RgstDttm].text = rgstDttm;
-    const QDate registered = QDate::fromString(rgstDttm.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate registered = leadingDay(rgstDttm);
     if (registered == ctx.today) cells[RgstDttm].fore = ListColour::Blue;
     else if (registered == ctx.today.addDays(-1)) cells[RgstDttm].fore = ListColour::SkyBlue;
 

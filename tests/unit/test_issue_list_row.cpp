@@ -56,6 +56,8 @@ private slots:
         using namespace ListColumn;
         QTest::newRow("registered today") << "rgst_dttm" << "2026-12-09 08:00:00" << false << int(RgstDttm) << "2026-12-09 08:00:00" << blue << none;
         QTest::newRow("registered yesterday") << "rgst_dttm" << "2026-12-08 23:59:59" << false << int(RgstDttm) << "2026-12-08 23:59:59" << sky << none;
+        QTest::newRow("registered a year ago today") << "rgst_dttm" << "2025-12-09 08:00:00" << false << int(RgstDttm) << "2025-12-09 08:00:00" << none << none;
+        QTest::newRow("registered a month ago today") << "rgst_dttm" << "2026-11-09 08:00:00" << false << int(RgstDttm) << "2026-11-09 08:00:00" << none << none;
         QTest::newRow("registered earlier") << "rgst_dttm" << "2026-12-07 10:00:00" << false << int(RgstDttm) << "2026-12-07 10:00:00" << none << none;
         QTest::newRow("attachment in slot 2") << "filename2" << "a.png" << false << int(Attach) << "@" << blue << none;
         QTest::newRow("priority 상") << "priority" << "0" << false << int(Priority) << "상" << none << yellow;

@@ -3,6 +3,7 @@
 #include "platform/app_title.h"
 #include "platform/user_prompts.h"
 #include "ui/even_row_color.h"
+#include "ui/frm_spr_rpt_col.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_layout_ini.h"
 #include "ui/spread_utils.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -26,8 +28,7 @@ void onGrids(SpreadGrid* grid, const SpreadPopupOptions& options, Fn fn) {
 }
 
 void storeGeneral(QWidget* owner, SpreadGrid* grid, const SpreadPopupOptions& options, const QString& key, int value) {
-    SaveSpreadIni_Gn(owner->objectName(), SpreadIniGridName(*grid, options.useControlIndex), key,
-                     QString::number(value), options.iniSuffix);
+    SaveSpreadIni_Gn(*owner, *grid, key, QString::number(value), options.iniSuffix, options.useControlIndex);
 }
 
 // Asks until the answer is empty or cancelled (nullopt) or a number `acceptable` takes.
@@ -82,7 +83,7 @@ void resetLayout(QWidget* owner, SpreadGrid* grid, const SpreadPopupOptions& opt
                              QStringLiteral(", 줄높이, 글자크기등이 모두 초기화 됩니다.") + kCrLf + kCrLf +
                              QStringLiteral("초기화 하시겠습니까?");
     if (MsgQuestion(question, QString(), true) != MsgYes) return;
-    DelFormIni(owner->objectName() + options.iniSuffix);
+    if (!DelFormIni(owner->objectName() + options.iniSuffix)) return;
     onGrids(grid, options, [](SpreadGrid* g) { g->ApplyDesignDefaults(); });
     MsgInfo(QStringLiteral("초기화를 완료하였습니다.") + kCrLf + kCrLf +
             QStringLiteral("현재창을 닫고 다시 열어 주셔야 초기화된 형태가 제대로 보여집니다."));
@@ -214,7 +215,8 @@ void RunSpreadPopupCommand(int command, QWidget* owner, SpreadGrid* grid, const 
     case 2: changeFontSize(owner, grid, options); break;
     case 3: resetLayout(owner, grid, options); break;
     case 4:
-        if (options.reportColumns) options.reportColumns(owner, grid);
+        if (options.reportColumns)
+            ShowSprRPTCol(owner, grid, SprRptColMode::ReportColumns, options.iniSuffix, options.useControlIndex);
         break;
     case 5: showShortcuts(grid); break;
     case 6: toggleSubtotals(grid, options); break;

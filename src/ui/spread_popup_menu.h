@@ -2,8 +2,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QWidget;
 class SpreadGrid;
 
@@ -15,9 +13,7 @@ struct SpreadPopupOptions {
     QString iniSuffix;                   // suffix of the window's layout file
     bool useControlIndex = false;        // section names carry the grid's control index
     bool rememberSubtotalState = false;  // "06" toggles instead of always hiding
-    // The report-column dialog of the window's layout settings; the "04" entry is offered
-    // only when a window supplies it.
-    std::function<void(QWidget* owner, SpreadGrid* grid)> reportColumns;
+    bool reportColumns = false;          // "04": the window's report-column dialog
 };
 
 QStringList SpreadPopupEntries(const SpreadGrid& grid, const SpreadPopupOptions& options);

@@ -8,6 +8,7 @@
 #include "ui/spread_popup_menu.h"
 #include "ui/spread_utils.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,18 +75,21 @@ private slots:
         SpreadPopupOptions options;
         options.shortcuts = shortcuts;
         options.subtotals = subtotals;
-        if (report) options.reportColumns = [](QWidget*, SpreadGrid*) {};
+        options.reportColumns = report;
         QCOMPARE(this->codes(SpreadPopupEntries(*grid_, options)).join(' '), codes);
     }
 
-    void reportColumnsCommandCallsTheWindowsDialog() {
+    void reportColumnsCommandOpensTheReportColumnDialog() {
         ScriptedPrompts script;
         SpreadPopupOptions options;
-        SpreadGrid* seen = nullptr;
-        options.reportColumns = [&](QWidget*, SpreadGrid* grid) { seen = grid; };
-        script.expectPopup(4);
+        options.reportColumns = true;
+        QString opened;
+        script.expectPopup(4).expectModal([&](QDialog& dialog) {
+            opened = dialog.objectName() + ": " + dialog.windowTitle();
+            return 0;
+        });
         ShowSpreadPopupMenu(owner_, grid_, options);
-        QCOMPARE(seen, grid_);
+        QCOMPARE(opened, QStringLiteral("FrmSprRPTCol: 보고서용 컬럼설정"));
     }
 
     void rowHeight() {
@@ -192,7 +196,7 @@ private slots:
 
     void resetLayoutDeletesTheFile() {
         ScriptedPrompts script;
-        SaveSpreadIni_Gn("FrmTest", "spList", "FontSize", "20");
+        SaveSpreadIni_Gn(*owner_, *grid_, "FontSize", "20");
         grid_->SetFontSize(20);
         script.expectPopup(3).expectQuestion("초기화 하시겠습니까?", false);
         ShowSpreadPopupMenu(owner_, grid_);

@@ -1,5 +1,7 @@
 #include "issues/ftp_transfer_paths.h"
 
+#include <algorithm>
+
 QString TransferFileName(const QString& path) {
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     return cut < 0 ? QString() : path.mid(cut + 1);

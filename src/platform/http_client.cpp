@@ -1,11 +1,11 @@
 #include "platform/http_client.h"
 
+#include "platform/curl_easy.h"
+
 #include <QSaveFile>
 #include <QUrl>
 
-#include <curl/curl.h>
 #include <memory>
-#include <mutex>
 
 namespace {
 constexpr long kConnectTimeoutSeconds = 3;
@@ -13,18 +13,9 @@ constexpr long kGetTimeoutSeconds = 5;           // address lists and version te
 constexpr long kDownloadTimeoutSeconds = 600;
 constexpr long kStallSeconds = 5;                // below 1 byte/s for this long = dead
 
-void initialiseCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
 struct ListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
-using Easy = std::unique_ptr<CURL, EasyDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
 size_t appendToBuffer(char* data, size_t size, size_t count, void* target) {
@@ -40,9 +31,8 @@ size_t appendToFile(char* data, size_t size, size_t count, void* target) {
 // Non-ASCII path parts (the update folder is Korean) must go out percent-encoded.
 QByteArray encodedUrl(const QString& url) { return QUrl(url, QUrl::TolerantMode).toEncoded(); }
 
-Easy newRequest(const QByteArray& url, HeaderList& headers, long totalTimeoutSeconds) {
-    initialiseCurl();
-    Easy easy(curl_easy_init());
+CurlEasy newRequest(const QByteArray& url, HeaderList& headers, long totalTimeoutSeconds) {
+    CurlEasy easy = NewCurlEasy();
     if (!easy) return easy;
     CURL* h = easy.get();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
@@ -71,7 +61,7 @@ HttpResponse HttpGet(const QString& url, const QString& userAgent) {
     const QByteArray address = encodedUrl(url);
     const QByteArray agent = userAgent.toUtf8();
     HeaderList headers;
-    Easy easy = newRequest(address, headers, kGetTimeoutSeconds);
+    CurlEasy easy = newRequest(address, headers, kGetTimeoutSeconds);
     if (!easy) {
         response.error = QStringLiteral("libcurl could not start a request");
         return response;
@@ -98,7 +88,7 @@ bool HttpDownload(const QString& url, const QString& path, QString* error) {
     if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
     const QByteArray address = encodedUrl(url);
     HeaderList headers;
-    Easy easy = newRequest(address, headers, kDownloadTimeoutSeconds);
+    CurlEasy easy = newRequest(address, headers, kDownloadTimeoutSeconds);
     if (!easy) return fail(QStringLiteral("libcurl could not start a request"));
     curl_easy_setopt(easy.get(), CURLOPT_FAILONERROR, 1L);   // an error page is not the file
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, appendToFile);

@@ -1,0 +1,8 @@
+#pragma once
+#include "issues/transfer_progress.h"
+
+class QProgressBar;
+
+// Shows a blocking transfer's progress on `bar` and lets the windows repaint meanwhile
+// (user input waits until the transfer is over). A null bar gives no progress at all.
+TransferProgress ProgressBarFeed(QProgressBar* bar);

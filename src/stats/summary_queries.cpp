@@ -152,14 +152,6 @@ QString OpenWorkCountQuery(const SummaryFilter& f) {
            + QStringLiteral(" AND i.work_status IN (0,1)") + X0(f);
 }
 
-SummaryPeriod CounterPeriod(int period, const QDate& today) {
-    switch (period) {
-    case 0: return {today.addDays(-30), today};
-    case 1: return {today.addDays(-6), today};
-    default: return {today, today};
-    }
-}
-
 QString RegisteredCountQuery(const SummaryFilter& f, int period) {
     const SummaryPeriod days = CounterPeriod(period, f.today);
     return QStringLiteral("SELECT count(*) FROM issues AS i") + WholeDays(QStringLiteral("i.rgst_dttm"), days.first, days.last)

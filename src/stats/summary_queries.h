@@ -1,5 +1,6 @@
 #pragma once
 #include "stats/summary_filter.h"
+#include "stats/summary_periods.h"
 
 #include <QDate>
 #include <QString>
@@ -26,13 +27,8 @@ QString DeveloperSheetQuery(const SummaryFilter& filter);
 // as rows (kind, "yyyy-mm", status, value) ordered by month.
 QString MonthlySheetQuery(const SummaryFilter& filter);
 
-// The counters: open work now, and for each period registered and completed requests.
+// The counters: open work now, and for each counter period registered and completed requests.
 QString OpenWorkCountQuery(const SummaryFilter& filter);
-struct SummaryPeriod {
-    QDate first, last;
-};
-inline constexpr int kSummaryPeriods = 3;   // 0 "한달", 1 "한주", 2 "오늘"
-SummaryPeriod CounterPeriod(int period, const QDate& today);
 QString RegisteredCountQuery(const SummaryFilter& filter, int period);
 QString CompletedCountQuery(const SummaryFilter& filter, int period);
 

@@ -239,6 +239,35 @@ private slots:
         QCOMPARE(days.last, today);
     }
 
+    void adjacentMonth_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::newRow("after December") << QDate(2024, 12, 31) << 1 << QDate(2025, 1, 1) << QDate(2025, 1, 31);
+        QTest::newRow("before January") << QDate(2025, 1, 15) << -1 << QDate(2024, 12, 1) << QDate(2024, 12, 31);
+        QTest::newRow("into a leap February") << QDate(2024, 3, 31) << -1 << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+        QTest::newRow("out of a short month") << QDate(2025, 2, 28) << 1 << QDate(2025, 3, 1) << QDate(2025, 3, 31);
+    }
+    void adjacentMonth() {
+        QFETCH(QDate, day);
+        QFETCH(int, step);
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QCOMPARE(AdjacentMonth(day, step), (SummaryPeriod{first, last}));
+    }
+
+    void startingFilter() {
+        const SummaryFilter f = DefaultSummaryFilter(QDate(2025, 1, 10));
+        for (int from : {2, 4, 6}) QCOMPARE(f.dpTerm[from], QDate(2024, 12, 1));
+        for (int to : {3, 5, 7, 9}) QCOMPARE(f.dpTerm[to], QDate(2025, 1, 10));
+        QCOMPARE(f.dpTerm[8], QDate(2024, 12, 11));
+        QCOMPARE(f.cmbYear, 0);
+        QVERIFY(f.cmbUsers3.isEmpty());
+        QCOMPARE(SummaryYearEntries(2025), (QStringList{"YEAR", "2025", "2024", "2023", "2022", "2021", "2020",
+                                                        "2019", "2018", "2017", "2016"}));
+    }
+
     void completionRate_data() {
         QTest::addColumn<qint64>("completed");
         QTest::addColumn<qint64>("registered");

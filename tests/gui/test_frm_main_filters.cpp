@@ -156,6 +156,10 @@ private slots:
         }) << "a.work_conts LIKE '%*[우%'" << QStringList{};
         QTest::newRow("customer") << Setup([](FrmMain& w) { w.txtSearch[1]->setText("약국"); })
                                   << "a.custname LIKE '%약국%'" << QStringList{};
+        QTest::newRow("customer with quote and backslash") << Setup([](FrmMain& w) {
+            QVERIFY(SqlExecute("UPDATE issues SET custname = '" + SqlEscape("O'Brien\\Co") + "' WHERE idx = 297") == 1);
+            w.txtSearch[1]->setText("O'Brien\\Co");
+        }) << "a.idx = 297" << QStringList{"297"};
     }
     void filtersListTheMatchingRows() {
         QFETCH(Setup, setup);

@@ -136,6 +136,7 @@ private:
     void writeRow(int row, const ListRow& cells);
     void spList_ActiveCellChanged(int col, int row, int previousCol, int previousRow);
     void spList_AfterUserSort();
+    void spList_RightClicked(int col, int row);
     void cmbFont_Click();
     void placeResultPanels();
 

@@ -20,7 +20,7 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -147,7 +147,7 @@ QFrame* FrmMain::buildFilterFrame() {
     for (QComboBox* typed : {cmbProducts, cmbUsers[0], cmbUsers[1], cmbUsers[2]}) {
         typed->setEditable(true);
         typed->setInsertPolicy(QComboBox::NoInsert);
-        typed->lineEdit()->installEventFilter(this);
+        typed->installEventFilter(this);   // the list keeps the focus for its line edit
         typed->setMinimumContentsLength(8);
     }
 
@@ -260,7 +260,8 @@ IssueFilter FrmMain::ReadFilter() const {
     f.dateTo = dpTerm[1]->date();
     if (cmbProducts->currentIndex() >= 1) f.product = cmbProducts->currentData().toInt();
     auto person = [](const QComboBox* box) {
-        const QString name = box->currentIndex() >= 1 ? box->currentText() : QString();
+        // The chosen entry, not text still being typed over it.
+        const QString name = box->currentIndex() >= 1 ? box->itemText(box->currentIndex()) : QString();
         return name == kUserSeparator ? QString() : name;   // a separator restricts nothing
     };
     f.requester = person(cmbUsers[0]);
@@ -446,10 +447,14 @@ void FrmMain::txtSearch2_Change() {
     txtSearch[3]->setEnabled(hasFrom);
 }
 
+// Leaving a list for another control checks what was typed; opening its own drop-down or
+// switching to another window is not leaving it.
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        for (QComboBox* box : {cmbProducts, cmbUsers[0], cmbUsers[1], cmbUsers[2]})
-            if (watched == box->lineEdit()) checkTypedEntry(box);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            for (QComboBox* box : {cmbProducts, cmbUsers[0], cmbUsers[1], cmbUsers[2]})
+                if (watched == box) checkTypedEntry(box);
     }
     return QWidget::eventFilter(watched, event);
 }

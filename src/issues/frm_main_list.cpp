@@ -12,6 +12,7 @@
 #include "startup/identity.h"
 #include "ui/spread_design.h"
 #include "ui/spread_grid.h"
+#include "ui/spread_popup_menu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,6 +67,7 @@ QWidget* FrmMain::buildListPage() {
 
     connect(spList, &SpreadGrid::ActiveCellChanged, this, &FrmMain::spList_ActiveCellChanged);
     connect(spList, &SpreadGrid::AfterUserSort, this, &FrmMain::spList_AfterUserSort);
+    connect(spList, &SpreadGrid::RightClicked, this, &FrmMain::spList_RightClicked);
     return page;
 }
 
@@ -280,4 +282,11 @@ void FrmMain::spList_ActiveCellChanged(int, int row, int, int previousRow) {
 void FrmMain::spList_AfterUserSort() {
     if (spList->ActiveRow() >= 1 && spList->ActiveRow() <= spList->MaxRows()) ShowDetail(spList->ActiveRow());
     else ClearDetail();
+}
+
+// On 팀장확인 a team leader gets the confirmation choices instead of the grid menu; they
+// arrive with the list commands, so until then that cell offers nothing.
+void FrmMain::spList_RightClicked(int col, int row) {
+    if (col == ListColumn::Agree && row >= 1 && gUserLevelZero) return;
+    ShowSpreadPopupMenu(this, spList);
 }

@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 #include "startup/identity.h"
 #include "support/test_database.h"
+#include "ui/spread_grid.h"
 
 MainWindowFixture::MainWindowFixture() {
     SetProgramFolder(programDir_.path());
@@ -23,4 +24,24 @@ bool MainWindowFixture::LogInAs(const QString& id) {
     std::unique_ptr<ClientRecordset> rs;
     if (SqlOpen(rs, QStringLiteral("SELECT * FROM user WHERE id='") + SqlEscape(id) + QStringLiteral("'")) < 1) return false;
     return CheckLogin(*rs);
+}
+
+QStringList QueryColumn(const QString& sql) {
+    std::unique_ptr<ClientRecordset> rs;
+    QStringList values;
+    if (SqlOpen(rs, sql) >= 1)
+        for (qsizetype r = 0; r < rs->RecordCount(); ++r) values << rs->Cell(r, 0);
+    CloseRecordset(rs);
+    return values;
+}
+
+QStringList IssuesWhere(const QString& condition) {
+    return QueryColumn(QStringLiteral("SELECT a.idx FROM issues a INNER JOIN user u ON a.rgster = u.name WHERE ") +
+                       condition + QStringLiteral(" ORDER BY a.idx DESC"));
+}
+
+QStringList GridColumn(const SpreadGrid& grid, int col) {
+    QStringList texts;
+    for (int row = 1; row <= grid.MaxRows(); ++row) texts << grid.Text(col, row);
+    return texts;
 }

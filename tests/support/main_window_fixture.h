@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+class SpreadGrid;
 
 // What a main-window test stands on: a temporary program folder and settings store, the
 // seeded database opened as the session with its reference lists, and a logged-in user.
@@ -18,3 +21,10 @@ private:
     QTemporaryDir settingsDir_;
     bool ready_ = false;
 };
+
+// The first column of every row a SELECT returns, in order.
+QStringList QueryColumn(const QString& sql);
+// The request numbers that meet a condition, newest first, as the list joins its rows.
+QStringList IssuesWhere(const QString& condition);
+// The texts of one grid column, rows 1 to the row count.
+QStringList GridColumn(const SpreadGrid& grid, int col);

@@ -1,5 +1,7 @@
 #include "issues/issue_editor_record.h"
 
+#include "db/session.h"
+#include "platform/user_prompts.h"
 #include "support/leading_number.h"
 
 QString IssueEditorRecordQuery(qint32 idx) {
@@ -51,4 +53,15 @@ IssueEditorRecord NewIssueEditorRecord(const EditorUser& user) {
 QString MissingIssueMessage(qint32 idx) {
     return QStringLiteral("개발요청번호: ") + QString::number(idx) + QStringLiteral("\r\n\r\n") +
            QStringLiteral("존재하지 않는 개발요청 번호입니다.");
+}
+
+std::optional<IssueEditorRecord> LoadIssueEditorRecord(qint32 idx) {
+    std::unique_ptr<ClientRecordset> rs;
+    if (SqlOpen(rs, IssueEditorRecordQuery(idx)) < 1) {
+        MsgInfo(MissingIssueMessage(idx));
+        return std::nullopt;
+    }
+    const IssueEditorRecord record = ReadIssueEditorRecord(*rs);
+    CloseRecordset(rs);
+    return record;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 // One request as the editor loads it: the columns of "SELECT *" it puts into its
 // controls, as texts or numbers. Dates and date-times are the database's own texts.
@@ -35,3 +36,6 @@ IssueEditorRecord ReadIssueEditorRecord(const ClientRecordset& rs);
 IssueEditorRecord NewIssueEditorRecord(const EditorUser& user);
 
 QString MissingIssueMessage(qint32 idx);
+// Reads request idx for the editor; a request that does not exist (deleted meanwhile, or
+// a mistyped number) is reported with MissingIssueMessage and gives nothing.
+std::optional<IssueEditorRecord> LoadIssueEditorRecord(qint32 idx);

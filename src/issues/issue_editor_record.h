@@ -1,0 +1,41 @@
+#pragma once
+#include "db/client_recordset.h"
+#include "issues/editor_user.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// One request as the editor loads it: the columns of "SELECT *" it puts into its
+// controls, as texts or numbers. Dates and date-times are the database's own texts.
+struct IssueEditorRecord {
+    qint32 idx = 0;
+    QString rgstDttm, lastEditDttm;   // lastEditDttm is the save's concurrency token
+    QString rgster, worker, helper;
+    qint32 appcode = 0;
+    QString custname, rgstConts;
+    int reqType = 0, rgstStatus = 0;
+    int priority = 1;                 // 0 "상", 1 "중", 2 "하"
+    QString priorityReason;
+    int workyn = 0, workStatus = 0, agreeSt = 0;
+    QString workConts;
+    QString ratePt = QStringLiteral("-1"), ratePtMemo;        // texts of the point lists
+    QString workRatePt = QStringLiteral("-1"), workRatePtMemo;
+    int testverType = 0;
+    int bugType = 0;
+    QString bugConts, leaderMemo;
+    QString plandate, enddate;        // "yyyy-mm-dd" or empty
+    qint32 bizseq = 0;
+    std::array<QString, 3> filenames; // stored names of the attachments, empty when none
+};
+
+QString IssueEditorRecordQuery(qint32 idx);
+// The current row of a result set of IssueEditorRecordQuery.
+IssueEditorRecord ReadIssueEditorRecord(const ClientRecordset& rs);
+// What a new request starts with: the user as requester, everything else empty.
+IssueEditorRecord NewIssueEditorRecord(const EditorUser& user);
+
+QString MissingIssueMessage(qint32 idx);
+// Reads request idx for the editor; a request that does not exist (deleted meanwhile, or
+// a mistyped number) is reported with MissingIssueMessage and gives nothing.
+std::optional<IssueEditorRecord> LoadIssueEditorRecord(qint32 idx);

@@ -1,0 +1,10 @@
+#pragma once
+#include "issues/editor_user.h"
+#include "issues/issue_editor_state.h"
+
+#include <QtGlobal>
+
+// Runs the save statement of a checked editor state. On success returns the request's
+// number (the new one for an insert); when no row changed it shows
+// kIssueSaveFailedMessage and returns 0, and the editor stays open as it is.
+qint32 SaveIssueRecord(const IssueEditorState& state, const EditorUser& user);

@@ -1,0 +1,174 @@
+// The editor's save statements against the seeded database: what is typed comes back
+// exactly, and a save over somebody else's newer save changes nothing.
+#include "db/session.h"
+#include "issues/issue_editor_record.h"
+#include "issues/issue_save.h"
+#include "issues/issue_save_statement.h"
+#include "platform/program_folder.h"
+#include "support/scripted_prompts.h"
+#include "support/test_database.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestDatabase;
+
+namespace {
+
+const EditorUser kConsultant{QStringLiteral("parksj"), QStringLiteral("박선주"), 0, 1, false};
+const EditorUser kDeveloper{QStringLiteral("kimcs"), QStringLiteral("김철수"), 1, 2, false};
+// Quotes, backslashes, CP949-only syllables and line breaks, as a user may type them.
+const QString kTrickyText = QStringLiteral("[긴급]고객 'A''s' 오류: C:\\temp\\ 똠햏\r\n둘째 줄 \\' 끝");
+
+IssueEditorRecord Load(qint32 idx) { return LoadIssueEditorRecord(idx).value_or(IssueEditorRecord{}); }
+
+QString Column(qint32 idx, const QString& column) {
+    return SqlGetValue(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM issues WHERE idx=") + QString::number(idx));
+}
+
+// The editor's controls as a load leaves them.
+IssueEditorState EditorStateOf(const IssueEditorRecord& r) {
+    IssueEditorState s;
+    s.editMode = EditModeEdit;
+    s.curIdx = r.idx;
+    s.requester = r.rgster;
+    s.productCode = r.appcode;
+    s.customer = r.custname;
+    s.requestText = r.rgstConts;
+    s.reqType = r.reqType;
+    s.rgstStatus = r.rgstStatus;
+    s.priority = r.priority;
+    s.priorityReason = r.priorityReason;
+    s.worker = r.worker;
+    s.helper = r.helper;
+    s.workyn = r.workyn;
+    s.workStatus = r.workStatus;
+    s.answer = r.workConts;
+    if (!r.plandate.isEmpty()) s.planDate = QDate::fromString(r.plandate, Qt::ISODate);
+    if (!r.enddate.isEmpty()) s.endDate = QDate::fromString(r.enddate, Qt::ISODate);
+    s.testPoint = r.ratePt;
+    s.testPointMemo = r.ratePtMemo;
+    s.workPoint = r.workRatePt;
+    s.workPointMemo = r.workRatePtMemo;
+    s.bugType = r.bugType;
+    s.bugMemo = r.bugConts;
+    s.leaderMemo = r.leaderMemo;
+    s.bizSeq = QString::number(r.bizseq);
+    s.orgWorkYn = r.workyn;
+    s.orgReqType = r.reqType;
+    s.orgAgreeSt = r.agreeSt;
+    s.lastEditToken = r.lastEditDttm;
+    return s;
+}
+
+}  // namespace
+
+class TestIssueSaveDb : public QObject {
+    Q_OBJECT
+    QTemporaryDir programDir;
+    qint32 newIdx = 0;
+
+private slots:
+    void initTestCase() {
+        SetProgramFolder(programDir.path());
+        QVERIFY(Reload());
+        QVERIFY(OpenSession());
+    }
+    void cleanupTestCase() { DBClose(); }
+
+    void missingRequest() {
+        ScriptedPrompts door;
+        door.expectMessage(QStringLiteral("개발요청번호: 999999\r\n\r\n존재하지 않는 개발요청 번호입니다."));
+        QVERIFY(!LoadIssueEditorRecord(999999));
+        QVERIFY(door.allConsumed());
+    }
+
+    void insertKeepsTypedText() {
+        ScriptedPrompts door;
+        IssueEditorState s;
+        s.editMode = EditModeNew;
+        s.requester = kConsultant.name;
+        s.productCode = 25;
+        s.customer = QStringLiteral("가나'상사\\");
+        s.requestText = kTrickyText;
+        s.reqType = 1;
+        s.rgstStatus = 0;
+        s.priority = 0;
+        s.priorityReason = QStringLiteral("매출 '상'");
+        s.worker = kDeveloper.name;
+        s.workyn = 0;
+        s.workStatus = 0;
+        s.bugType = 0;
+        s.leaderMemo = QStringLiteral("메모\\n");
+
+        newIdx = SaveIssueRecord(s, kConsultant);
+        QVERIFY(newIdx > 0);
+        QVERIFY(door.allConsumed());
+
+        const IssueEditorRecord r = Load(newIdx);
+        QCOMPARE(r.idx, newIdx);
+        QCOMPARE(r.rgstConts, kTrickyText);
+        QCOMPARE(r.custname, s.customer);
+        QCOMPARE(r.priorityReason, s.priorityReason);
+        QCOMPARE(r.leaderMemo, s.leaderMemo);
+        QCOMPARE(r.rgster, kConsultant.name);
+        QCOMPARE(r.worker, kDeveloper.name);
+        QCOMPARE(r.appcode, 25);
+        QCOMPARE(r.agreeSt, 1);               // an A/S request is confirmed at once
+        QCOMPARE(r.ratePt, QStringLiteral("-1"));
+        QCOMPARE(r.plandate, QString());
+        QVERIFY(r.lastEditDttm != QStringLiteral("0000-00-00 00:00:00"));
+        QCOMPARE(Column(newIdx, QStringLiteral("reply_dttm")), QStringLiteral("0000-00-00 00:00:00"));
+    }
+
+    void updateGuardedByLastEdit() {
+        QVERIFY(newIdx > 0);
+        ScriptedPrompts door;
+        // A token from a save long ago, so the saves below can never share its second.
+        QCOMPARE(SqlExecute(QStringLiteral("update issues set last_edit_dttm='2024-01-02 03:04:05' where idx=") +
+                            QString::number(newIdx)), 1);
+        const IssueEditorRecord loaded = Load(newIdx);
+        QCOMPARE(loaded.lastEditDttm, QStringLiteral("2024-01-02 03:04:05"));
+
+        // The developer answers for the first time.
+        IssueEditorState mine = EditorStateOf(loaded);
+        mine.workyn = 1;
+        mine.workStatus = 1;
+        mine.answer = QStringLiteral("처리 '예정' \\ 똠");
+        mine.planDate = QDate(2024, 5, 8);
+        mine.productCode = -1;   // a product since closed for requests shows no entry
+        QCOMPARE(SaveIssueRecord(mine, kDeveloper), newIdx);
+        QVERIFY(door.allConsumed());
+
+        const IssueEditorRecord saved = Load(newIdx);
+        QCOMPARE(saved.workConts, mine.answer);
+        QCOMPARE(saved.plandate, QStringLiteral("2024-05-08"));
+        QCOMPARE(saved.rgstConts, kTrickyText);
+        QCOMPARE(saved.appcode, 25);
+        QVERIFY(saved.lastEditDttm != loaded.lastEditDttm);
+        const QString firstReply = Column(newIdx, QStringLiteral("reply_dttm"));
+        QVERIFY(firstReply != QStringLiteral("0000-00-00 00:00:00"));
+
+        // Somebody who loaded the request before that save saves over it: nothing changes.
+        IssueEditorState stale = EditorStateOf(loaded);
+        stale.requestText = QStringLiteral("[당일]덮어쓰기");
+        door.expectMessage(kIssueSaveFailedMessage);
+        QCOMPARE(SaveIssueRecord(stale, kConsultant), 0);
+        QVERIFY(door.allConsumed());
+        QCOMPARE(SqlExecute(BuildIssueSaveStatement(stale, kConsultant)), 0);
+        const IssueEditorRecord after = Load(newIdx);
+        QCOMPARE(after.rgstConts, kTrickyText);
+        QCOMPARE(after.workConts, mine.answer);
+        QCOMPARE(after.lastEditDttm, saved.lastEditDttm);
+
+        // A later save with the fresh token goes through and keeps the first answer's time.
+        IssueEditorState fresh = EditorStateOf(saved);
+        fresh.bugMemo = QStringLiteral("팀장 '메모'");
+        QCOMPARE(SaveIssueRecord(fresh, kDeveloper), newIdx);
+        QCOMPARE(Load(newIdx).bugConts, fresh.bugMemo);
+        QCOMPARE(Column(newIdx, QStringLiteral("reply_dttm")), firstReply);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIssueSaveDb)
+#include "test_issue_save_db.moc"

@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "platform/user_prompts.h"
 #include "startup/identity.h"
+#include "startup/program_entry.h"
 #include "ui/spread_grid.h"
 
 #include <QCheckBox>
@@ -84,7 +85,7 @@ void FrmMain::Form_Load() {
     const bool isPqa = gUserId == QLatin1String("pqa");
     btnDelAllFiles->setVisible(isPqa);
     btnDevOnly->setVisible(isPqa);
-    loadedGeometry_ = geometry();
+    LoadFormIni(this, false, QString(), true, false);
 
     const QDate today = Today();
     cmbType->setCurrentIndex(0);
@@ -143,6 +144,7 @@ void FrmMain::showEvent(QShowEvent* event) {
 }
 
 void FrmMain::Form_Activate() {
+    placementAtLoad_ = CurrentFormPlacement(*this);   // as restored, once the frame is placed
     if (gUserGroup != 1) return;
     const qint32 overdue = SqlCount(QStringLiteral("issues"), OverdueCondition(gUserName, Today()));
     if (overdue <= 0) return;
@@ -164,6 +166,18 @@ void FrmMain::Form_Activate() {
 }
 
 QString FrmMain::GetASDutyWorker() const { return ASDutyWorkerFrom(SqlGetValue(ASDutyQuery(Today()))); }
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+// Closing the main window ends the program; its layout is kept when the user moved or
+// resized it.
+void FrmMain::Form_Unload() {
+    if (CurrentFormPlacement(*this) != placementAtLoad_) SaveFormPosition(*this);
+    DBCloseAndEnd();
+}
 
 void FrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

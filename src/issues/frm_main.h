@@ -1,6 +1,7 @@
 #pragma once
 #include "issues/issue_list_query.h"
 #include "issues/issue_list_row.h"
+#include "ui/form_ini.h"
 
 #include <QRect>
 #include <QWidget>
@@ -99,12 +100,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // start-up and settings (frm_main.cpp)
     void Form_Load();
     void Form_Activate();
+    void Form_Unload();
     void buildWindow();
     void buildShortcuts();
     void loadSettings();
@@ -143,5 +146,5 @@ private:
     bool loaded_ = false;
     bool activated_ = false;
     bool easySearchBusy_ = false;   // the tag "Y" of cmbEasySearch: no automatic refresh while set
-    QRect loadedGeometry_;
+    FormPlacement placementAtLoad_;
 };

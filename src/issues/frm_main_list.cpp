@@ -11,6 +11,7 @@
 #include "platform/user_prompts.h"
 #include "startup/identity.h"
 #include "ui/spread_design.h"
+#include "ui/spread_layout_ini.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_popup_menu.h"
 
@@ -67,6 +68,7 @@ QWidget* FrmMain::buildListPage() {
 
     connect(spList, &SpreadGrid::ActiveCellChanged, this, &FrmMain::spList_ActiveCellChanged);
     connect(spList, &SpreadGrid::AfterUserSort, this, &FrmMain::spList_AfterUserSort);
+    connect(spList, &SpreadGrid::ColWidthChangedByUser, this, [this](int col) { SaveSpreadColWidth(*this, *spList, col); });
     connect(spList, &SpreadGrid::RightClicked, this, &FrmMain::spList_RightClicked);
     return page;
 }

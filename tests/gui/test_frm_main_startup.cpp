@@ -9,6 +9,9 @@
 #include "startup/identity.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
+#include "support/test_database.h"
+#include "platform/profile_ini.h"
+#include "ui/form_ini.h"
 #include "ui/spread_grid.h"
 
 #include <QCheckBox>
@@ -207,6 +210,42 @@ private slots:
         QCOMPARE(stored("SortType"), sortType.isEmpty() ? kAbsent : sortType);
         QCOMPARE(stored("cmbFont.Text"), font.isEmpty() ? kAbsent : font);
         QCOMPARE(stored("AutoRefresh"), autoRefresh.isEmpty() ? kAbsent : autoRefresh);
+    }
+
+    // Closing ends the program: the layout is kept only when the user changed it, and the
+    // next start opens at that size.
+    void closingStoresAChangedLayoutAndEnds() {
+        QVERIFY(fixture->LogInAs("tlm"));
+        const QString ini = FormIniPath("FrmMain");
+        {
+            FrmMain window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTest::qWait(20);
+            ScriptedPrompts door;
+            door.expectEnd();
+            window.close();
+            QVERIFY(door.allConsumed());
+            QVERIFY(!gDB[0]);
+            QVERIFY(!QFile::exists(ini));   // unchanged: nothing stored
+        }
+    }
+
+    void resizedWindowReopensAtItsSize() {
+        QVERIFY(fixture->LogInAs("tlm"));
+        {
+            FrmMain window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.resize(900, 700);
+            QTest::qWait(20);
+            ScriptedPrompts door;
+            door.expectEnd();
+            window.close();
+        }
+        QVERIFY(TestDatabase::OpenSession());
+        FrmMain again;
+        QCOMPARE(again.size(), QSize(900, 700));
     }
 };
 

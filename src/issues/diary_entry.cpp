@@ -44,25 +44,28 @@ DiaryEntry DiaryEntryFromRow(const ClientRecordset& row) {
 
 QString DiaryLoadSql(qint32 seq) {
     return QStringLiteral("SELECT writedate, note, secret") + QStringLiteral(" FROM diary AS b") +
-           QStringLiteral(" INNER JOIN diary_part AS p ON b.seq = p.diaryseq") + QStringLiteral(" WHERE seq = ") + QString::number(seq);
+           QStringLiteral(" INNER JOIN diary_part AS p ON b.seq = p.diaryseq") + QStringLiteral(" WHERE seq = ") +
+           QString::number(seq);
 }
 
 QString DiaryInsertSql(const DiaryEntry& entry, const QString& writerId) {
-    return QStringLiteral("INSERT INTO diary (writedate, writer, note, secret)") + QStringLiteral(" VALUES (") + QStringLiteral(" '") +
-           dateText(entry.writedate) + QStringLiteral("'") + QStringLiteral(",'") + SqlEscape(writerId) +
-           QStringLiteral("'") + QStringLiteral(",'") + SqlEscape(DiaryNoteText(entry.memo)) +
-           QStringLiteral("'") + QStringLiteral(", ") + QString::number(entry.grade) + QStringLiteral(")");
+    return QStringLiteral("INSERT INTO diary (writedate, writer, note, secret)") + QStringLiteral(" VALUES (") +
+           QStringLiteral(" '") + dateText(entry.writedate) + QStringLiteral("'") +
+           QStringLiteral(",'") + SqlEscape(writerId) + QStringLiteral("'") +
+           QStringLiteral(",'") + SqlEscape(DiaryNoteText(entry.memo)) + QStringLiteral("'") +
+           QStringLiteral(", ") + QString::number(entry.grade) + QStringLiteral(")");
 }
 
 QString DiaryPartInsertSql(qint32 seq, qint32 partCode) {
-    return QStringLiteral("INSERT INTO diary_part (diaryseq, partcode)") + QStringLiteral(" VALUES (") + QString::number(seq) +
-           QStringLiteral(", ") + QString::number(partCode) + QStringLiteral(")");
+    return QStringLiteral("INSERT INTO diary_part (diaryseq, partcode)") + QStringLiteral(" VALUES (") +
+           QString::number(seq) + QStringLiteral(", ") + QString::number(partCode) + QStringLiteral(")");
 }
 
 QString DiaryUpdateSql(qint32 seq, const DiaryEntry& entry) {
-    return QStringLiteral("UPDATE diary") + QStringLiteral(" SET writedate = '") + dateText(entry.writedate) + QStringLiteral("'") +
-           QStringLiteral(",note = '") + SqlEscape(DiaryNoteText(entry.memo)) + QStringLiteral("'") +
-           QStringLiteral(",secret = ") + QString::number(entry.grade) + QStringLiteral(" WHERE seq = ") + QString::number(seq);
+    return QStringLiteral("UPDATE diary") + QStringLiteral(" SET writedate = '") + dateText(entry.writedate) +
+           QStringLiteral("'") + QStringLiteral(",note = '") + SqlEscape(DiaryNoteText(entry.memo)) +
+           QStringLiteral("'") + QStringLiteral(",secret = ") + QString::number(entry.grade) +
+           QStringLiteral(" WHERE seq = ") + QString::number(seq);
 }
 
 QString DiaryDeleteSql(qint32 seq) {

@@ -67,6 +67,7 @@ void FrmMain::buildShortcuts() {
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, action);
     };
+    bind(Qt::Key_F4, [this] { btnDel_Click(); });
     bind(Qt::Key_F5, [this] { btnRefresh_Click(); });
     bind(Qt::Key_F8, [this] {
         if (gUserId != QLatin1String("pqa")) return;

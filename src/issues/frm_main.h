@@ -97,6 +97,15 @@ public:
 
     QString GetASDutyWorker() const;
 
+    // Commands on listed requests (frm_main_list_commands.cpp)
+    std::array<QPushButton*, 2> btnHelp{};     // 0 score rules, 1 bug kinds
+    void btnDel_Click();
+    void ConfirmByLeader(int row);
+    void btnDelAllFiles_Click();
+    void btnDevOnly_Click();
+    void lblSEQ_Click();
+    void btnHelp_Click(int index);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

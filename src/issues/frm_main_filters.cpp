@@ -76,8 +76,8 @@ QFrame* FrmMain::buildTopFrame() {
     btnDelAllFiles = button(fraTop1, QStringLiteral("btnDelAllFiles"), QStringLiteral("첨부파일전체삭제"));
     btnDevOnly = button(fraTop1, QStringLiteral("btnDevOnly"), QStringLiteral("장기보류일괄완료"));
     btnClose = button(fraTop1, QStringLiteral("btnClose"), QStringLiteral("닫기(&C)"));
-    // The request commands arrive with the editor; until then they are shown but not offered.
-    for (QPushButton* command : {btnAdd, btnEdit, btnDel, btnDelAllFiles, btnDevOnly}) command->setEnabled(false);
+    // Adding and editing arrive with the editor; until then they are shown but not offered.
+    for (QPushButton* command : {btnAdd, btnEdit}) command->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmbEasySearch, cmbPriority, cmbPointCond[0], chkAutoRefresh,
                                                      btnRefresh, cmbSort, btnAdd, btnEdit, btnDel, btnDelAllFiles,
                                                      btnDevOnly, btnClose})
@@ -92,6 +92,9 @@ QFrame* FrmMain::buildTopFrame() {
         else btnRefresh_Click();
     });
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnDel, &QPushButton::clicked, this, &FrmMain::btnDel_Click);
+    connect(btnDelAllFiles, &QPushButton::clicked, this, &FrmMain::btnDelAllFiles_Click);
+    connect(btnDevOnly, &QPushButton::clicked, this, &FrmMain::btnDevOnly_Click);
     connect(cmbEasySearch, &QComboBox::activated, this, [this] { cmbEasySearch_Click(); });
     connect(chkAutoRefresh, &QCheckBox::clicked, this, [this] { chkAutoRefresh_Click(); });
     connect(cmbSort, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -203,6 +206,12 @@ QFrame* FrmMain::buildFilterFrame() {
     texts->addWidget(label(fraTop2, QStringLiteral("~")));
     texts->addWidget(txtSearch[3]);
     texts->addStretch();
+    const QString helpCaptions[2] = {QStringLiteral("점수기준?"), QStringLiteral("?")};
+    for (int i = 0; i < 2; ++i) {
+        btnHelp[i] = button(fraTop2, QStringLiteral("btnHelp_%1").arg(i), helpCaptions[i]);
+        texts->addWidget(btnHelp[i]);
+        connect(btnHelp[i], &QPushButton::clicked, this, [this, i] { btnHelp_Click(i); });
+    }
     grid->addLayout(texts, 2, 0, 1, col);
 
     connect(cmdAdvn[0], &QPushButton::clicked, this, &FrmMain::cmdAdvn_Click);
@@ -450,6 +459,7 @@ void FrmMain::txtSearch2_Change() {
 // Leaving a list for another control checks what was typed; opening its own drop-down or
 // switching to another window is not leaving it.
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblSEQ && event->type() == QEvent::MouseButtonRelease) lblSEQ_Click();
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)

@@ -87,6 +87,8 @@ QFrame* FrmMain::buildBottomFrame() {
     QFont bold = lblSEQ->font();
     bold.setBold(true);
     lblSEQ->setFont(bold);
+    lblSEQ->setCursor(Qt::PointingHandCursor);
+    lblSEQ->installEventFilter(this);
     header->addWidget(lblSEQ);
     header->addSpacing(4);   // 60 twips after the number
     for (int i : {0, 1, 2, 3, 6, 8}) {
@@ -286,9 +288,11 @@ void FrmMain::spList_AfterUserSort() {
     else ClearDetail();
 }
 
-// On 팀장확인 a team leader gets the confirmation choices instead of the grid menu; they
-// arrive with the list commands, so until then that cell offers nothing.
+// On 팀장확인 a team leader gets the confirmation choices instead of the grid menu.
 void FrmMain::spList_RightClicked(int col, int row) {
-    if (col == ListColumn::Agree && row >= 1 && gUserLevelZero) return;
+    if (col == ListColumn::Agree && row >= 1 && row <= spList->MaxRows() && gUserLevelZero) {
+        ConfirmByLeader(row);
+        return;
+    }
     ShowSpreadPopupMenu(this, spList);
 }

@@ -147,8 +147,9 @@ ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFiel
     const QString rgstStatus = v(f.rgst_status);
     cells[RgstStatus] = {GetIssueCodeField(QStringLiteral("06"), rgstStatus, 2),
                          colour(rgstStatusColour(rgstStatus), always), {}, {}};
-    cells[ReplyDttm].text = dateTimeText(v(f.reply_dttm));
-    cells[LastEdit].text = dateTimeText(v(f.last_edit_dttm));
+    // Written as read: the change time is what the list's own updates are guarded by.
+    cells[ReplyDttm].text = v(f.reply_dttm);
+    cells[LastEdit].text = v(f.last_edit_dttm);
 
     cells[RatePt].text = scoreText(v(f.rate_pt));
     cells[RatePtMemo].text = v(f.rate_pt_memo);

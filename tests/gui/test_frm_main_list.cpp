@@ -4,6 +4,7 @@
 #include "db/session.h"
 #include "issues/frm_main.h"
 #include "issues/issue_list_row.h"
+#include "issues/list_commands.h"
 #include "platform/clock.h"
 #include "startup/identity.h"
 #include "support/main_window_fixture.h"
@@ -362,7 +363,7 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<bool>("menu");
         QTest::newRow("team leader, request type") << "tlm" << int(ListColumn::ReqType) << true;
-        QTest::newRow("team leader, 팀장확인") << "tlm" << int(ListColumn::Agree) << false;
+        QTest::newRow("team leader, 팀장확인: the confirmation instead") << "tlm" << int(ListColumn::Agree) << false;
         QTest::newRow("staff, 팀장확인") << "parksj" << int(ListColumn::Agree) << true;
     }
     void rightButtonOnTheList() {
@@ -377,10 +378,17 @@ private slots:
         window->spList->scrollTo(cell);
         const QPoint at = window->spList->visualRect(cell).center();
         if (menu) prompts.expectPopup(0);
+        else if (!LeaderConfirmRefusal({gUserGroup, gUserDept, gUserId,
+                                        window->spList->Text(ListColumn::DeptCode, 1).toInt(),
+                                        window->spList->CellTag(ListColumn::ReqType, 1).toInt(),
+                                        window->spList->Text(ListColumn::WorkConts, 1)}))
+            prompts.expectPopup(0);   // the agree choices, dismissed
+        else
+            prompts.expectMessage();  // why this row cannot be confirmed
         QContextMenuEvent press(QContextMenuEvent::Mouse, at, window->spList->viewport()->mapToGlobal(at));
         QApplication::sendEvent(window->spList->viewport(), &press);
         QVERIFY(prompts.allConsumed());
-        if (menu) QVERIFY(prompts.lastText().contains("03폼 및 그리드 설정【초기화】"));
+        QCOMPARE(prompts.lastText().contains("03폼 및 그리드 설정【초기화】"), menu);
     }
 };
 

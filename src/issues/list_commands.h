@@ -1,0 +1,38 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// The statements and refusals of the main window's own commands on listed requests:
+// delete, the team leader's confirmation, the attachment clean-up and the bulk close of
+// long-held estimates. Pure, so each rule is tested without a window.
+
+inline const QString kAttachmentFolder = QStringLiteral("inhouse_downloads/issues_attachfiles");
+QString AttachmentRemotePath(const QString& fileName);
+
+// Delete: only a request whose text is exactly "요청취소" may go (a guard against slips).
+bool RequestMayBeDeleted(const QString& requestText);
+QString DeleteIssueStatement(qint32 idx);
+
+// Team leader's confirmation: why it may not be set on this row, if it may not.
+struct LeaderConfirmRow {
+    int userGroup = 0;
+    int userDept = 0;
+    QString userId;
+    int requesterDept = 0;   // column 34
+    int reqTypeTag = 0;      // raw req_type
+    QString answerText;      // column 14
+};
+std::optional<QString> LeaderConfirmRefusal(const LeaderConfirmRow& row);
+// Guarded by the change time the list shows, so a concurrent change wins.
+QString LeaderConfirmStatement(qint32 idx, int newAgree, const QString& lastEditShown);
+
+QString ClearAttachmentStatement(qint32 idx, int slot);   // slot 1..3
+
+// Bulk close: the typed completion date (yyyy-mm-dd only) and the statement; requests
+// registered more than half a year before that date are closed.
+std::optional<QDate> ParseBulkCloseDate(const QString& typed);
+QString BulkCloseStatement(const QDate& completion);
+
+QString ScoreHelpText();
+QString BugHelpText();

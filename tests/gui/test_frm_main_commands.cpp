@@ -1,0 +1,152 @@
+// The list's own commands against the seeded database: delete, the team leader's
+// confirmation, the attachment clean-up, the bulk close, copying the number.
+#include "db/session.h"
+#include "issues/frm_main.h"
+#include "issues/issue_list_row.h"
+#include "platform/clock.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_prompts.h"
+#include "ui/spread_grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Lists exactly one request by number and makes its row current.
+void listOnly(FrmMain& window, qint32 idx) {
+    window.txtSearch[2]->setText(QString::number(idx));
+    window.btnRefresh_Click();
+}
+
+}  // namespace
+
+class TestFrmMainCommands : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MainWindowFixture> fixture;
+
+private slots:
+    void init() {
+        SetClockOverride(QDateTime(QDate::currentDate(), QTime(15, 0)));
+        fixture = std::make_unique<MainWindowFixture>();
+        QVERIFY(fixture->ready());
+    }
+    void cleanup() {
+        fixture.reset();
+        SetClockOverride({});
+    }
+
+    void deleteOnlyForPqaAndOnlyCancelledRequests() {
+        const qint32 cancelled = QueryColumn("SELECT idx FROM issues WHERE rgst_conts='요청취소' AND work_conts='' LIMIT 1").value(0).toInt();
+        const qint32 other = 296;
+        QVERIFY(cancelled > 0);
+        {
+            QVERIFY(fixture->LogInAs("tlm"));
+            FrmMain window;
+            listOnly(window, cancelled);
+            ScriptedPrompts door;   // nothing happens for anybody but pqa
+            window.btnDel_Click();
+            QCOMPARE(SqlCount("issues", QString("idx=%1").arg(cancelled)), 1);
+        }
+        QVERIFY(fixture->LogInAs("pqa"));
+        FrmMain window;
+        ScriptedPrompts door;
+        listOnly(window, other);
+        door.expectMessage("요청내용에 '요청취소'를 입력한 자료만 삭제가능합니다.");
+        window.btnDel_Click();
+        listOnly(window, cancelled);
+        door.expectQuestion("정말 삭제하시겠습니까?", false);
+        window.btnDel_Click();
+        QCOMPARE(SqlCount("issues", QString("idx=%1").arg(cancelled)), 1);
+        door.expectQuestion("정말 삭제하시겠습니까?", true).expectFloat("자료를 삭제하였습니다.");
+        window.btnDel_Click();
+        QVERIFY(door.allConsumed());
+        QCOMPARE(SqlCount("issues", QString("idx=%1").arg(cancelled)), 0);
+        QCOMPARE(window.spList->MaxRows(), 0);
+        QVERIFY(window.lblSEQ->text().isEmpty());
+    }
+
+    void leaderConfirmationFromTheList() {
+        QVERIFY(fixture->LogInAs("tlm"));
+        // an unanswered improvement requested by tlm's own department
+        const qint32 idx = QueryColumn("SELECT i.idx FROM issues i JOIN user u ON i.rgster=u.name WHERE u.deptcode=1 "
+                                       "AND i.req_type=0 AND i.work_conts='' AND i.agree_st=0 LIMIT 1").value(0).toInt();
+        QVERIFY(idx > 0);
+        FrmMain window;
+        window.show();
+        ScriptedPrompts door;
+        listOnly(window, idx);
+        door.expectPopup(2);   // the agree list from its third entry: 01 확인, 02 반려, 03 보류
+        window.ConfirmByLeader(1);
+        QVERIFY(door.allConsumed());
+        QCOMPARE(QueryColumn(QString("SELECT CONCAT(agree_st, workyn, work_status) FROM issues WHERE idx=%1").arg(idx)),
+                 QStringList{"223"});
+        QCOMPARE(window.spList->Text(ListColumn::Agree, 1), QString("반려"));
+
+        door.expectPopup(2).expectMessage("이전값과 동일합니다.");
+        window.ConfirmByLeader(1);
+
+        // a concurrent change since the list was read wins
+        SqlExecute(QString("UPDATE issues SET last_edit_dttm = NOW() + INTERVAL 1 MINUTE WHERE idx=%1").arg(idx));
+        door.expectPopup(3).expectMessage("다른 사람이 동시에 수정한 경우일 수도 있습니다.");
+        window.ConfirmByLeader(1);
+        QVERIFY(door.allConsumed());
+        QCOMPARE(QueryColumn(QString("SELECT agree_st FROM issues WHERE idx=%1").arg(idx)), QStringList{"2"});
+    }
+
+    void leaderConfirmationRefusedForAS() {
+        QVERIFY(fixture->LogInAs("pqa"));
+        const qint32 idx = QueryColumn("SELECT idx FROM issues WHERE req_type=1 LIMIT 1").value(0).toInt();
+        FrmMain window;
+        ScriptedPrompts door;
+        listOnly(window, idx);
+        door.expectMessage("요청구분이 '개선'인 경우만 팀장확인 처리가 가능합니다.");
+        window.ConfirmByLeader(1);
+        QVERIFY(door.allConsumed());
+    }
+
+    void attachmentCleanUpWithoutCompletedRows() {
+        QVERIFY(fixture->LogInAs("pqa"));
+        FrmMain window;
+        ScriptedPrompts door;
+        listOnly(window, 296);   // registered today, not completed
+        door.expectQuestion("정말 첨부파일 전체삭제를 하시겠습니까?", true).expectMessage("0개의 파일을 삭제하였습니다.");
+        window.btnDelAllFiles_Click();
+        QVERIFY(door.allConsumed());
+    }
+
+    void bulkCloseOfLongHeldEstimates() {
+        QVERIFY(fixture->LogInAs("pqa"));
+        FrmMain window;
+        ScriptedPrompts door;
+        const QDate today = QDate::currentDate();
+        const QString expected = QString::number(SqlCount(
+            "issues", QString("worker='홍길동' and workyn=4 and work_status=2 and rgst_dttm <= '%1 23:59:59'")
+                          .arg(today.addDays(-184).toString("yyyy-MM-dd"))));
+        door.expectQuestion("정말 견적 장기보류건을 일괄완료 처리할까요?", true)
+            .expectInput("완료일자?", QString("12/31"))
+            .expectMessage("날짜형식이 맞지 않습니다.");
+        window.btnDevOnly_Click();
+        door.expectQuestion("정말 견적 장기보류건을 일괄완료 처리할까요?", true)
+            .expectInput("완료일자?", today.toString("yyyy-MM-dd"))
+            .expectMessage(expected + "건 처리완료!");
+        window.btnDevOnly_Click();
+        QVERIFY(door.allConsumed());
+        QVERIFY(expected.toInt() >= 1);
+        QCOMPARE(SqlCount("issues", "work_conts LIKE '[견적 장기보류건 일괄 완료처리] %' AND work_status=4"), expected.toInt());
+    }
+
+    void copyNumber() {
+        QVERIFY(fixture->LogInAs("tlm"));
+        FrmMain window;
+        ScriptedPrompts door;
+        listOnly(window, 296);
+        door.expectMessage("글번호(296)를 클립보드에 복사했습니다.");
+        QTest::mouseClick(window.lblSEQ, Qt::LeftButton);
+        QCOMPARE(door.clipboard(), QStringList{"296"});
+    }
+};
+
+QTEST_MAIN(TestFrmMainCommands)
+#include "test_frm_main_commands.moc"

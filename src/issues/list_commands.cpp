@@ -57,6 +57,22 @@ QString BulkCloseStatement(const QDate& completion) {
            QStringLiteral(" 23:59:59'");
 }
 
+std::optional<qint32> ParseFindNumber(const QString& typed) {
+    QString text = typed.trimmed();
+    text.remove(QLatin1Char('#'));
+    if (text.isEmpty() || text.size() > 9) return std::nullopt;   // nine digits always fit a request number
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    return text.toInt();
+}
+
+QList<qint32> PushRecentNumber(QList<qint32> recent, qint32 number) {
+    recent.removeAll(number);
+    recent.prepend(number);
+    while (recent.size() > 10) recent.removeLast();
+    return recent;
+}
+
 QString ScoreHelpText() {
     return QStringList{QStringLiteral("사내 테스트의 점수기준은 아래와 같습니다."),
                        QStringLiteral("  5점: 이번주 작업으로 인한 버그/오류로 인정될 경우(배포전에 발견시 인정)"),

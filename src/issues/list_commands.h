@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -33,6 +34,12 @@ QString ClearAttachmentStatement(qint32 idx, int slot);   // slot 1..3
 // registered more than half a year before that date are closed.
 std::optional<QDate> ParseBulkCloseDate(const QString& typed);
 QString BulkCloseStatement(const QDate& completion);
+
+// Find by number: " #12 " reads 12; anything else than digits after trimming and dropping
+// every '#' is refused.
+std::optional<qint32> ParseFindNumber(const QString& typed);
+// The recent numbers, most recent first, without repeats, at most ten.
+QList<qint32> PushRecentNumber(QList<qint32> recent, qint32 number);
 
 QString ScoreHelpText();
 QString BugHelpText();

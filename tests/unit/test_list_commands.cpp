@@ -67,6 +67,32 @@ private slots:
                          " and workyn = 4 and work_status = 2 and rgst_dttm <= '2024-06-30 23:59:59'"));
     }
 
+    void findNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("number");   // -1 refused
+        QTest::newRow("plain") << "1234" << 1234;
+        QTest::newRow("blank, #, 12, blank") << " #12 " << 12;
+        QTest::newRow("several #") << "#1#2" << 12;
+        QTest::newRow("letter after") << "12a" << -1;
+        QTest::newRow("blank inside") << "# 12" << -1;
+        QTest::newRow("only #") << "#" << -1;
+        QTest::newRow("too long") << "12345678901" << -1;
+        QTest::newRow("full-width digits") << "１２" << -1;
+    }
+    void findNumber() {
+        QFETCH(QString, typed);
+        QFETCH(int, number);
+        QCOMPARE(ParseFindNumber(typed).value_or(-1), number);
+    }
+
+    void recentNumbers() {
+        QList<qint32> recent;
+        for (qint32 n = 1; n <= 11; ++n) recent = PushRecentNumber(recent, n);
+        QCOMPARE(recent, (QList<qint32>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+        QCOMPARE(PushRecentNumber(recent, 5).mid(0, 3), (QList<qint32>{5, 11, 10}));
+        QCOMPARE(PushRecentNumber(recent, 5).size(), 10);
+    }
+
     void smallStatements() {
         QCOMPARE(DeleteIssueStatement(12), QString("delete from issues where idx = 12"));
         QCOMPARE(ClearAttachmentStatement(12, 3), QString("update issues set filename3='' where idx = 12"));

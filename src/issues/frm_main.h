@@ -97,6 +97,13 @@ public:
 
     QString GetASDutyWorker() const;
 
+    // Commands on the listed requests
+    void btnAdd_Click();
+    void btnEdit_Click();
+    void OpenEditor(qint32 number, int row);
+    void btnFileDownload_Click(int i);
+    void btnFileDownloadAll_Click();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -132,6 +139,9 @@ private:
     void btnProductFind_Click();
     void checkTypedEntry(QComboBox* combo);
     void txtSearch2_Change();
+
+    // commands (frm_main_commands.cpp)
+    void connectCommands();
 
     // the list (frm_main_list.cpp)
     QWidget* buildListPage();

@@ -85,6 +85,8 @@ void frmSave::Form_Load() {
     applyUserTools();
     fillLists();
     cmbField[5]->setCurrentIndex(PriorityNormal);
+    Label2[25]->hide();   // a reason is asked only for "상"
+    txtField[5]->hide();
     btnBizLogTo->setEnabled(bool(workDiaryOpener()));
     newRecordDefaults();
     IsDirty = false;
@@ -123,6 +125,9 @@ void frmSave::fillLists() {
 
 void frmSave::newRecordDefaults() {
     lblField[1]->setText(user_.name);
+    // A new request starts on the first entry of each code list ("요청", "개선", "미정", ...)
+    // rather than on none, which would be stored as code -1.
+    for (int i : {0, 1, 2, 6, 7}) cmbField[i]->setCurrentIndex(0);
     cmbUsers[0]->setEditText(QString());
     cmbUsers[3]->setEditText(QString());
     for (int i : {1, 2, 3, 6}) SetFieldText(i, QString());
@@ -219,9 +224,10 @@ void frmSave::LockArea(int area, const AreaState& state) {
     lblDisableMsg[area]->setVisible(!enabled);
     if (area == 1) {
         answerAreaEnabled_ = enabled;
-        // The frame holds its caption and message: disable its controls, not the frame.
+        // The frame keeps its captions readable on silver: its input controls are disabled,
+        // not the frame.
         for (QWidget* child : fraArea[1]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child != lblDisableMsg[1]) child->setEnabled(enabled);
+            if (!qobject_cast<QLabel*>(child)) child->setEnabled(enabled);
         return;
     }
     requestAreaEnabled_ = enabled;

@@ -9,20 +9,46 @@
 #include "ui/progress_bar_feed.h"
 #include "ui/spread_grid.h"
 
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <functional>
+
+namespace {
+
+// Enter on the list itself opens the current request; Enter typed elsewhere is not its own.
+class EnterOnList : public QObject {
+public:
+    EnterOnList(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+                action_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
 
 void FrmMain::connectCommands() {
-    auto bind = [this](QWidget* owner, Qt::Key key, Qt::ShortcutContext context, auto action) {
-        auto* shortcut = new QShortcut(QKeySequence(key), owner);
-        shortcut->setContext(context);
+    auto bind = [this](Qt::Key key, auto action) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, action);
     };
-    bind(this, Qt::Key_F2, Qt::WindowShortcut, [this] { btnAdd_Click(); });
-    bind(this, Qt::Key_F3, Qt::WindowShortcut, [this] { btnEdit_Click(); });
-    bind(spList, Qt::Key_Return, Qt::WidgetShortcut, [this] { btnEdit_Click(); });
-    bind(spList, Qt::Key_Enter, Qt::WidgetShortcut, [this] { btnEdit_Click(); });
+    bind(Qt::Key_F2, [this] { btnAdd_Click(); });
+    bind(Qt::Key_F3, [this] { btnEdit_Click(); });
+    spList->installEventFilter(new EnterOnList(this, [this] { btnEdit_Click(); }));
     connect(btnAdd, &QPushButton::clicked, this, &FrmMain::btnAdd_Click);
     connect(btnEdit, &QPushButton::clicked, this, &FrmMain::btnEdit_Click);
     connect(spList, &SpreadGrid::CellDoubleClicked, this, [this](int, int row) {

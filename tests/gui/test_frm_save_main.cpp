@@ -117,6 +117,9 @@ private slots:
         });
         emit w->spList->CellDoubleClicked(ListColumn::Customer, row);
         QVERIFY(door.allConsumed());
+        door.expectModal([](QDialog& window) { return window.result(); });   // Enter on the list
+        QTest::keyClick(w->spList, Qt::Key_Return);
+        QVERIFY(door.allConsumed());
         QCOMPARE(w->spList->Text(ListColumn::LastEdit, row), before);
     }
 

@@ -37,6 +37,7 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmMain"));
     buildWindow();
     buildShortcuts();
+    connectCommands();
     Form_Load();
 }
 

@@ -97,7 +97,14 @@ public:
 
     QString GetASDutyWorker() const;
 
-    // Commands on listed requests (frm_main_list_commands.cpp)
+    // Commands through the editor (frm_main_commands.cpp)
+    void btnAdd_Click();
+    void btnEdit_Click();
+    void OpenEditor(qint32 number, int row);
+    void btnFileDownload_Click(int i);
+    void btnFileDownloadAll_Click();
+
+    // Commands without the editor (frm_main_list_commands.cpp)
     std::array<QPushButton*, 2> btnHelp{};     // 0 score rules, 1 bug kinds
     void btnDel_Click();
     void ConfirmByLeader(int row);
@@ -141,6 +148,9 @@ private:
     void btnProductFind_Click();
     void checkTypedEntry(QComboBox* combo);
     void txtSearch2_Change();
+
+    // commands (frm_main_commands.cpp)
+    void connectCommands();
 
     // the list (frm_main_list.cpp)
     QWidget* buildListPage();

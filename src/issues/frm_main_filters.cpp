@@ -76,8 +76,6 @@ QFrame* FrmMain::buildTopFrame() {
     btnDelAllFiles = button(fraTop1, QStringLiteral("btnDelAllFiles"), QStringLiteral("첨부파일전체삭제"));
     btnDevOnly = button(fraTop1, QStringLiteral("btnDevOnly"), QStringLiteral("장기보류일괄완료"));
     btnClose = button(fraTop1, QStringLiteral("btnClose"), QStringLiteral("닫기(&C)"));
-    // Adding and editing arrive with the editor; until then they are shown but not offered.
-    for (QPushButton* command : {btnAdd, btnEdit}) command->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmbEasySearch, cmbPriority, cmbPointCond[0], chkAutoRefresh,
                                                      btnRefresh, cmbSort, btnAdd, btnEdit, btnDel, btnDelAllFiles,
                                                      btnDevOnly, btnClose})

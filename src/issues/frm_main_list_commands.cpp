@@ -4,13 +4,12 @@
 #include "issues/frm_main.h"
 
 #include "db/session.h"
-#include "issues/ftp_account.h"
-#include "issues/ftp_transfer.h"
+#include "issues/attachment_ftp.h"
+#include "issues/attachment_rules.h"
 #include "issues/list_commands.h"
 #include "platform/clock.h"
 #include "platform/user_prompts.h"
 #include "startup/identity.h"
-#include "startup/server_globals.h"
 #include "ui/spread_grid.h"
 
 #include <QComboBox>
@@ -21,8 +20,6 @@
 namespace {
 
 qint32 rowNumber(const SpreadGrid* grid, int row) { return grid->Text(ListColumn::Idx, row).toInt(); }
-
-bool openFtp() { return FTP_Open(gFTPServer, kFtpUser, kFtpPassword, kFtpPort, FtpPassive); }
 
 }  // namespace
 
@@ -43,15 +40,11 @@ void FrmMain::btnDel_Click() {
         MsgInfo(QStringLiteral("삭제도중 오류가 발생했습니다."));
         return;
     }
-    bool connected = false;
     for (int column : {ListColumn::File1, ListColumn::File2, ListColumn::File3}) {
         const QString file = spList->Text(column, row);
-        if (file.isEmpty()) continue;
-        if (!connected) connected = openFtp();
-        if (!connected || !FTP_DeleteFile(AttachmentRemotePath(file)))
+        if (!file.isEmpty() && !DelFtpFile(AttachRemotePath(file)))
             MsgInfo(QStringLiteral("첨부파일 삭제 도중 오류가 발생했습니다. Row=%1").arg(row));
     }
-    if (connected) FTP_Close();
     spList->DeleteRows(row, 1);
     prompts().floatMessage(QStringLiteral("자료를 삭제하였습니다."), 500, true);
     const int active = spList->ActiveRow();
@@ -99,14 +92,12 @@ void FrmMain::btnDelAllFiles_Click() {
     ProgressBar1->setMaximum(qMax(spList->MaxRows(), 1));
     ProgressBar1->show();
     int deleted = 0;
-    bool connected = false;
     for (int row = 1; row <= spList->MaxRows(); ++row) {
         if (spList->Text(ListColumn::WorkStatus, row) == QLatin1String("작업완료")) {
             for (int slot = 1; slot <= 3; ++slot) {
                 const QString file = spList->Text(ListColumn::BizSeq + slot, row);
                 if (file.isEmpty()) continue;
-                if (!connected) connected = openFtp();
-                if (!connected || !FTP_DeleteFile(AttachmentRemotePath(file))) {
+                if (!DelFtpFile(AttachRemotePath(file))) {
                     MsgInfo(QStringLiteral("파일 삭제 도중 오류가 발생했습니다. Row=%1").arg(row));
                     continue;
                 }
@@ -117,7 +108,6 @@ void FrmMain::btnDelAllFiles_Click() {
         ProgressBar1->setValue(row);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);   // keep the bar painted
     }
-    if (connected) FTP_Close();
     ProgressBar1->setValue(0);
     MsgInfo(QString::number(deleted) + QStringLiteral("개의 파일을 삭제하였습니다."));
     btnRefresh_Click();

@@ -7,8 +7,6 @@ QString day(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 const QString kBlankLine = QStringLiteral("\r\n\r\n");
 }  // namespace
 
-QString AttachmentRemotePath(const QString& fileName) { return kAttachmentFolder + QLatin1Char('/') + fileName; }
-
 bool RequestMayBeDeleted(const QString& requestText) { return requestText == QStringLiteral("요청취소"); }
 
 QString DeleteIssueStatement(qint32 idx) { return QStringLiteral("delete from issues where idx = ") + QString::number(idx); }
@@ -34,11 +32,6 @@ QString LeaderConfirmStatement(qint32 idx, int newAgree, const QString& lastEdit
     shown.remove(QLatin1Char('\\'));
     return sql + QStringLiteral(",last_edit_dttm=now()") + QStringLiteral(" where idx = ") + QString::number(idx) +
            QStringLiteral(" and last_edit_dttm = '") + shown + QStringLiteral("'");
-}
-
-QString ClearAttachmentStatement(qint32 idx, int slot) {
-    return QStringLiteral("update issues set") + QStringLiteral(" filename") + QString::number(slot) + QStringLiteral("=''") +
-           QStringLiteral(" where idx = ") + QString::number(idx);
 }
 
 std::optional<QDate> ParseBulkCloseDate(const QString& typed) {

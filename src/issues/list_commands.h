@@ -5,11 +5,8 @@
 #include <optional>
 
 // The statements and refusals of the main window's own commands on listed requests:
-// delete, the team leader's confirmation, the attachment clean-up and the bulk close of
-// long-held estimates. Pure, so each rule is tested without a window.
-
-inline const QString kAttachmentFolder = QStringLiteral("inhouse_downloads/issues_attachfiles");
-QString AttachmentRemotePath(const QString& fileName);
+// delete, the team leader's confirmation and the bulk close of long-held estimates (the
+// attachment statements are with the attachment rules). Pure, so each rule is tested without a window.
 
 // Delete: only a request whose text is exactly "요청취소" may go (a guard against slips).
 bool RequestMayBeDeleted(const QString& requestText);
@@ -27,8 +24,6 @@ struct LeaderConfirmRow {
 std::optional<QString> LeaderConfirmRefusal(const LeaderConfirmRow& row);
 // Guarded by the change time the list shows, so a concurrent change wins.
 QString LeaderConfirmStatement(qint32 idx, int newAgree, const QString& lastEditShown);
-
-QString ClearAttachmentStatement(qint32 idx, int slot);   // slot 1..3
 
 // Bulk close: the typed completion date (yyyy-mm-dd only) and the statement; requests
 // registered more than half a year before that date are closed.

@@ -95,8 +95,6 @@ private slots:
 
     void smallStatements() {
         QCOMPARE(DeleteIssueStatement(12), QString("delete from issues where idx = 12"));
-        QCOMPARE(ClearAttachmentStatement(12, 3), QString("update issues set filename3='' where idx = 12"));
-        QCOMPARE(AttachmentRemotePath("12-1-화면.png"), QString("inhouse_downloads/issues_attachfiles/12-1-화면.png"));
     }
 };
 

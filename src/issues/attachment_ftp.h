@@ -1,0 +1,29 @@
+#pragma once
+#include "issues/transfer_progress.h"
+
+#include <QString>
+#include <QStringList>
+
+// The attachment commands over the FTP module: each opens its own session, transfers and
+// closes it. Failures are told to the user; callers look only at the result. The caller
+// shows its progress bar around a call and hides it afterwards.
+
+// Where downloads land: the program folder's "download" folder.
+QString AttachDownloadFolder();
+
+// Uploads a local file under its stored name; refuses files over the size limit.
+bool UploadOneFile(const QString& localPath, const QString& storedName, const TransferProgress& progress = {});
+
+// True when the FTP session could be opened; the deletion's own result is not looked at
+// (a file already gone is as good as deleted).
+bool DelFtpFile(const QString& remotePath);
+
+bool FtpDownloadFile(const QString& localDir, const QString& storedName, const TransferProgress& progress = {});
+
+// Downloads one attachment into the download folder unless a copy is there already, then
+// reveals it in the file manager.
+void DownloadAttachFile(const QString& storedName, const TransferProgress& progress = {});
+
+// The same for several attachments in one session (empty names are skipped); reveals the
+// first file present afterwards.
+void DownloadAllAttachFiles(const QStringList& storedNames, const TransferProgress& progress = {});

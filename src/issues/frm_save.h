@@ -1,0 +1,153 @@
+#pragma once
+#include "issues/editor_user.h"
+#include "issues/issue_editor_modes.h"
+#include "issues/issue_editor_state.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class CheckedDatePicker;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// The request editor "개발요청": one request registered or edited, modal. The caller loads
+// it, calls OpenRec, runs it and reads `param` (and CurIdx for a new request) afterwards.
+// Its parts live in frm_save*.cpp by concern: load and modes, reactions to choices,
+// checks and save, attachments.
+//
+// The editor's side commands (btnMy, btnMyDev, btnMyName, btnCustomerSelf, btnBeta,
+// btnReqCancel, btnPrio, btnTime, btnWorkSchedule, btnTestVer, btn_memo, cmbTemplate and
+// the copy area) are not part of this window yet; their rules arrive with their own file.
+class frmSave : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSave(QWidget* parent = nullptr);   // runs Form_Load
+    ~frmSave() override;
+
+    // The work diary window is opened through this hook (it reads the editor's texts, its
+    // date dpDate(1) and product, and hands its entry number back with SetBizLogSeq).
+    // Without one, btnBizLogTo is not offered.
+    using WorkDiaryOpener = std::function<void(frmSave&)>;
+    static void SetWorkDiaryOpener(WorkDiaryOpener opener);
+
+    bool param = false;          // a save succeeded
+    qint32 CurIdx = 0;           // the request shown; the new number after an insert
+    int EditMode = EditModeNone;
+    bool IsDirty = false;
+
+    bool OpenRec(qint32 idx);    // idx 0 = new request; false when the request is missing
+    bool DispRec(qint32 idx);
+    void LockArea(int area, const AreaState& state);
+    void btnSave_Click();
+    void btnClose_Click();
+
+    qint32 BizLogSeq() const { return bizLogSeq_; }
+    void SetBizLogSeq(qint32 seq);   // btnBizLogTo's entry number, yellow when there is one
+
+    // A text box's text with CR LF line breaks, as the database keeps it.
+    QString FieldText(int i) const;
+    void SetFieldText(int i, const QString& text);
+
+    // Header
+    QLabel* lblSEQ = nullptr;
+    std::array<QLabel*, 4> lblField{};            // 0 registered, 1 requester, 3 last edit
+    QPushButton* btnBizLogTo = nullptr;
+    QComboBox* cmbTestType = nullptr;
+    std::array<QLabel*, 28> Label2{};              // 3 "작업점수(&W):", 25 "사유:", 27 "테스트버전:"
+
+    // fraArea(0) request, fraArea(1) answer
+    std::array<QGroupBox*, 2> fraArea{};
+    std::array<QLabel*, 2> lblDisableMsg{};
+    std::array<QWidget*, 7> txtField{};            // QLineEdit 0, 3, 5; QPlainTextEdit 1, 2, 6
+    std::array<QComboBox*, 8> cmbField{};          // 0, 1, 2, 5, 6, 7
+    std::array<QComboBox*, 2> cmbProducts{};       // 0
+    std::array<QPushButton*, 2> btnProductFind{};  // 0
+    std::array<QComboBox*, 4> cmbUsers{};          // 0 developer, 1 helper, 3 developer of the request area
+    std::array<QPushButton*, 3> btnASText{};
+    std::array<CheckedDatePicker*, 2> dpDate{};    // 0 planned release, 1 completion
+    QComboBox* cmbWorkPoint = nullptr;
+    QComboBox* cmbWorkPointDesc = nullptr;
+    QGroupBox* fraBugPoint = nullptr;
+    QComboBox* cmbTestPoint = nullptr;
+    QComboBox* cmbTestPointDesc = nullptr;
+    QGroupBox* frm_memo = nullptr;
+
+    // Attachments
+    QGroupBox* fraDownloads = nullptr;
+    std::array<QLineEdit*, 3> txtFilePath{};
+    std::array<QPushButton*, 3> btnSelectFile{};
+    std::array<QPushButton*, 3> btnDelFile{};
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* btnFileDownloadAll = nullptr;
+
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnClose = nullptr;
+
+    // Attachment slots (frm_save_attachments.cpp)
+    void btnSelectFile_Click(int i);
+    void DropFileOnSlot(int i, const QString& path);
+    void btnDelFile_Click(int i);
+    void btnFileDownloadAll_Click();
+    QString SlotTag(int i) const { return fileTag_[i]; }
+
+    void reject() override;   // closing the window asks first when something is unsaved
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // load and modes (frm_save.cpp)
+    void Form_Load();
+    void buildWindow();              // frm_save_layout.cpp
+    void fillLists();
+    void applyUserTools();
+    void newRecordDefaults();
+    void applyAnswerArea();
+    void markDirty();
+
+    // reactions (frm_save_reactions.cpp)
+    void connectReactions();
+    void cmbField_Click(int i);
+    void cmbUsers3_Click(int index);
+    void cmbProducts0_Click();
+    void btnProductFind_Click();
+    void btnASText_Click(int i);
+    void SetDefaultWorker();
+    void cmbWorkPointDesc_Click();
+    void cmbTestPointDesc_Change();
+    void cmbTestPoint_Change();
+    void dpDate_Change(int i);
+    void checkTypedDeveloper(QComboBox* combo);
+    void paintListBackground(QComboBox* combo, int defaultPosition);
+
+    // checks and save (frm_save_checks.cpp)
+    IssueEditorState ReadEditorState() const;
+    void writeBackTidied(const IssueEditorState& state);
+    void focusControl(int focus);
+    bool SaveRec(const IssueEditorState& state);
+    int ProductCode() const;
+
+    // attachments (frm_save_attachments.cpp)
+    void connectAttachments();
+    void UploadFiles(bool isNew);
+    void setSlot(int i, const QString& text, const QString& tag);
+    bool slotAcceptsDrop(QObject* watched, QEvent* event);
+
+    EditorUser user_;
+    bool IsLoading = false;
+    int OrgWorkYn = 0;
+    int OrgReqType = 0;
+    int OrgAgreeSt = 0;
+    bool requestAreaEnabled_ = true;   // fraArea(0) tag
+    bool answerAreaEnabled_ = true;    // fraArea(1) tag
+    bool requesterChanged_ = false;    // lblField(1) tag "Y"
+    bool developerChosenByHand_ = false;   // cmbUsers(3) tag "Y"
+    qint32 bizLogSeq_ = 0;             // btnBizLogTo tag
+    std::array<QString, 3> fileTag_;   // txtFilePath(i) tags: "", "FTP", "NEWFTP"
+    QString lastChosenFile_;           // the open-file dialog starts in its folder
+};

@@ -1,0 +1,119 @@
+// The request editor's save: the controls read into the editor state, the checks in
+// their order, and the INSERT or the guarded UPDATE.
+#include "issues/frm_save.h"
+
+#include "issues/attachment_rules.h"
+#include "issues/issue_codes.h"
+#include "issues/issue_save.h"
+#include "issues/issue_save_checks.h"
+#include "platform/user_prompts.h"
+#include "ui/checked_date_picker.h"
+#include "ui/combo_helpers.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+int frmSave::ProductCode() const {
+    // Text typed over the list that is not one of its products names no product.
+    const int index = cmbProducts[0]->currentIndex();
+    if (index < 0 || cmbProducts[0]->itemText(index) != cmbProducts[0]->currentText()) return kNoCode;
+    return cmbProducts[0]->itemData(index).toInt();
+}
+
+IssueEditorState frmSave::ReadEditorState() const {
+    IssueEditorState s;
+    s.editMode = EditMode;
+    s.curIdx = CurIdx;
+    s.requestAreaLocked = !requestAreaEnabled_;
+    s.answerAreaLocked = !answerAreaEnabled_;
+    s.requester = lblField[1]->text();
+    s.requesterChanged = requesterChanged_;
+    s.productCode = ProductCode();
+    s.productText = cmbProducts[0]->currentText();
+    s.customer = FieldText(0);
+    s.requestText = FieldText(1);
+    s.reqType = CmbGetItemData(cmbField[6], kNoCode);
+    s.rgstStatus = CmbGetItemData(cmbField[0], kNoCode);
+    s.priority = cmbField[5]->currentIndex();
+    s.priorityReason = FieldText(5);
+    s.worker = cmbUsers[0]->currentText();
+    s.helper = cmbUsers[1]->currentText();
+    s.workyn = CmbGetItemData(cmbField[1], kNoCode);
+    s.workStatus = CmbGetItemData(cmbField[2], kNoCode);
+    s.workStatusText = cmbField[2]->currentText();
+    s.answer = FieldText(2);
+    s.planDate = dpDate[0]->value();
+    s.endDate = dpDate[1]->value();
+    s.testPoint = cmbTestPoint->currentText();
+    s.testPointMemo = cmbTestPointDesc->currentText();
+    s.workPoint = cmbWorkPoint->currentText();
+    s.workPointMemo = cmbWorkPointDesc->currentText();
+    s.bugType = CmbGetItemData(cmbField[7], kNoCode);
+    s.bugMemo = FieldText(3);
+    s.leaderMemo = FieldText(6);
+    s.bizSeq = QString::number(bizLogSeq_);
+    for (int i = 0; i < 3; ++i)
+        if (fileTag_[i] == kSlotTagNewOnServer) s.newServerFiles[i] = txtFilePath[i]->text();
+    s.orgWorkYn = OrgWorkYn;
+    s.orgReqType = OrgReqType;
+    s.orgAgreeSt = OrgAgreeSt;
+    s.lastEditToken = lblField[3]->text();
+    return s;
+}
+
+// The texts the checks tidied stay in the controls, also when a later check failed.
+void frmSave::writeBackTidied(const IssueEditorState& s) {
+    SetFieldText(1, s.requestText);
+    SetFieldText(2, s.answer);
+    if (cmbWorkPointDesc->currentText() != s.workPointMemo) cmbWorkPointDesc->setEditText(s.workPointMemo);
+    if (cmbWorkPoint->currentText() != s.workPoint) cmbWorkPoint->setEditText(s.workPoint);
+}
+
+void frmSave::focusControl(int focus) {
+    QWidget* target = nullptr;
+    switch (EditorFocus(focus)) {
+    case EditorFocus::Product: target = cmbProducts[0]; break;
+    case EditorFocus::RequestText: target = txtField[1]; break;
+    case EditorFocus::PriorityReason: target = txtField[5]; break;
+    case EditorFocus::Progress: target = cmbField[2]; break;
+    case EditorFocus::PlanDate: target = dpDate[0]; break;
+    case EditorFocus::EndDate: target = dpDate[1]; break;
+    case EditorFocus::None: break;
+    }
+    if (target) target->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSave::btnSave_Click() {
+    const SaveCheckOutcome outcome = CheckIssueBeforeSave(ReadEditorState());
+    writeBackTidied(outcome.state);
+    if (outcome.failure) {
+        MsgInfo(outcome.failure->message);
+        focusControl(int(outcome.failure->focus));
+        return;
+    }
+    if (EditMode == EditModeNew) {
+        param = SaveRec(outcome.state);
+        // Files go up under the new number; without one there is nowhere to put them.
+        if (param) UploadFiles(true);
+    } else {
+        UploadFiles(false);
+        IssueEditorState withFiles = outcome.state;
+        withFiles.newServerFiles = ReadEditorState().newServerFiles;
+        param = SaveRec(withFiles);
+    }
+    if (!param) return;
+    prompts().floatMessage(QStringLiteral("자료를 저장하였습니다."), 500, true);
+    accept();
+}
+
+bool frmSave::SaveRec(const IssueEditorState& state) {
+    const qint32 idx = SaveIssueRecord(state, user_);
+    if (idx == 0) return false;
+    if (EditMode == EditModeNew) {
+        CurIdx = idx;
+        lblSEQ->setText(QString::number(idx));
+    }
+    IsDirty = false;
+    return true;
+}

@@ -1,0 +1,168 @@
+// The editor's attachment slots against the stack's FTP server and the seeded database:
+// files uploaded under the new number with a save, refused choices, a file too large,
+// download, deletion on the server and in the row, and a new file sent with an edit.
+#include "db/session.h"
+#include "issues/attachment_rules.h"
+#include "issues/frm_save.h"
+#include "platform/program_folder.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_prompts.h"
+#include "ui/combo_helpers.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kServerDir = QStringLiteral(REQORA_STACK_DIR "/ftp/inhouse_downloads/issues_attachfiles/");
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString column(qint32 idx, const QString& name) {
+    return SqlGetValue(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM issues WHERE idx=") + QString::number(idx));
+}
+
+}  // namespace
+
+class TestFrmSaveAttachments : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MainWindowFixture> fixture;
+    QTemporaryDir local;
+    qint32 firstIdx = 0;   // this run's own request numbers, so its server files are its own
+
+private slots:
+    void init() {
+        fixture = std::make_unique<MainWindowFixture>();
+        QVERIFY(fixture->ready());
+        firstIdx = 7000000 + QRandomGenerator::global()->bounded(1000000);
+        QVERIFY(SqlExecute(QStringLiteral("ALTER TABLE issues AUTO_INCREMENT = %1").arg(firstIdx)) >= 0);
+        QVERIFY(fixture->LogInAs(QStringLiteral("parksj")));
+    }
+    void cleanup() {
+        for (const QString& name : QDir(kServerDir).entryList({QStringLiteral("%1-*").arg(firstIdx)}, QDir::Files))
+            QFile::remove(kServerDir + name);
+        fixture.reset();
+    }
+
+    void slotsFollowTheRequestThroughSaveDownloadAndDelete() {
+        ScriptedPrompts door;
+        const QString a = local.filePath(QStringLiteral("보고서 a.txt"));
+        const QString c = local.filePath(QStringLiteral("c.bin"));
+        QVERIFY(writeFile(a, "첫 파일\r\n"));
+        QVERIFY(writeFile(c, QByteArray(5000, '\x1a')));
+
+        // A new request with files in slots 1 and 3; a bitmap is refused for slot 2.
+        qint32 idx = 0;
+        {
+            frmSave e;
+            QVERIFY(e.OpenRec(0));
+            CmbFindItemData(e.cmbProducts[0], 25, true);
+            qobject_cast<QPlainTextEdit*>(e.txtField[1])->setPlainText(QStringLiteral("첨부 확인 요청"));
+            door.expectOpenFile(a).expectOpenFile(local.filePath(QStringLiteral("screen.BMP")))
+                .expectMessage(QStringLiteral("BMP파일은 용량이 크기 때문에 PNG나 JPG로 변환후 첨부바랍니다."))
+                .expectOpenFile(c);
+            e.btnSelectFile_Click(0);
+            e.btnSelectFile_Click(1);
+            e.btnSelectFile_Click(2);
+            QCOMPARE(e.txtFilePath[1]->text(), QString());
+            QVERIFY(e.btnDelFile[0]->isEnabled());
+            QVERIFY(!e.btnDelFile[1]->isEnabled());
+            door.expectFloat(QStringLiteral("자료를 저장하였습니다."));
+            e.btnSave_Click();
+            QVERIFY(door.allConsumed());
+            QVERIFY(e.param);
+            idx = e.CurIdx;
+        }
+        QCOMPARE(idx, firstIdx);
+        const QString first = QStringLiteral("%1-1-보고서 a.txt").arg(idx);
+        const QString third = QStringLiteral("%1-3-c.bin").arg(idx);
+        QCOMPARE(column(idx, "filename1"), first);
+        QCOMPARE(column(idx, "filename2"), QString());
+        QCOMPARE(column(idx, "filename3"), third);
+        QCOMPARE(readAll(kServerDir + first), readAll(a));
+        QCOMPARE(readAll(kServerDir + third), readAll(c));
+
+        // Reopened: the files are on the server and must be deleted before another is chosen.
+        frmSave e;
+        QVERIFY(e.OpenRec(idx));
+        QCOMPARE(e.SlotTag(0), QStringLiteral("FTP"));
+        QCOMPARE(e.txtFilePath[0]->text(), first);
+        QVERIFY(!e.btnSelectFile[0]->isEnabled());
+        QVERIFY(e.btnSelectFile[1]->isEnabled());
+        QVERIFY(e.btnFileDownloadAll->isEnabled());
+        door.expectMessage(QStringLiteral("이미 서버에 올라간 파일이기 때문에, 삭제후(X버튼클릭) 첨부 가능합니다."));
+        e.btnSelectFile_Click(0);
+
+        // Download all: both files land in the download folder; the first is revealed.
+        const QString downloads = ProgramFolder() + QStringLiteral("/download/");
+        e.btnFileDownloadAll_Click();
+        QCOMPARE(readAll(downloads + first), readAll(a));
+        QCOMPARE(readAll(downloads + third), readAll(c));
+        QVERIFY(door.openedPaths().contains(QStringLiteral("reveal:") + downloads + first));
+
+        // Declining the deletion keeps everything; confirming deletes on the server and in the row.
+        door.expectQuestion(QStringLiteral("정말 첨부파일을 삭제할까요?"), false);
+        e.btnDelFile_Click(0);
+        QVERIFY(QFile::exists(kServerDir + first));
+        door.expectQuestion(QStringLiteral("정말 첨부파일을 삭제할까요?"), true);
+        e.btnDelFile_Click(0);
+        QVERIFY(!QFile::exists(kServerDir + first));
+        QCOMPARE(column(idx, "filename1"), QString());
+        QCOMPARE(e.txtFilePath[0]->text(), QString());
+        QVERIFY(e.btnSelectFile[0]->isEnabled());
+
+        // A new file for slot 1 goes up with the edit's save; one over 100 MB is skipped.
+        const QString d = local.filePath(QStringLiteral("d's.txt"));
+        QVERIFY(writeFile(d, "둘째 파일"));
+        QFile huge(local.filePath(QStringLiteral("huge.zip")));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxAttachBytes + 1));
+        huge.close();
+        door.expectOpenFile(d).expectOpenFile(huge.fileName());
+        e.btnSelectFile_Click(0);
+        e.btnSelectFile_Click(1);
+        door.expectMessage(QStringLiteral("파일용량이 너무 큽니다.(최대 100 MB)"))
+            .expectQuestion(QStringLiteral("첨부파일2 업로드 실패!\r\n\r\n다시 시도하시겠습니까?"), false)
+            .expectFloat(QStringLiteral("자료를 저장하였습니다."));
+        e.btnSave_Click();
+        QVERIFY(door.allConsumed());
+        QVERIFY(e.param);
+        const QString replaced = QStringLiteral("%1-1-d's.txt").arg(idx);
+        QCOMPARE(column(idx, "filename1"), replaced);
+        QCOMPARE(column(idx, "filename2"), QString());
+        QCOMPARE(readAll(kServerDir + replaced), readAll(d));
+    }
+
+    // A slot that only holds a local path asks, then empties without touching server or row.
+    void deletingALocalChoiceTouchesNothingElse() {
+        ScriptedPrompts door;
+        const QString f = local.filePath(QStringLiteral("local.txt"));
+        QVERIFY(writeFile(f, "x"));
+        frmSave e;
+        QVERIFY(e.OpenRec(0));
+        door.expectOpenFile(f).expectQuestion(QStringLiteral("정말 첨부파일을 삭제할까요?"), true);
+        e.btnSelectFile_Click(2);
+        QVERIFY(e.IsDirty);
+        e.btnDelFile_Click(2);
+        QVERIFY(door.allConsumed());
+        QCOMPARE(e.txtFilePath[2]->text(), QString());
+        QVERIFY(!e.btnDelFile[2]->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestFrmSaveAttachments)
+#include "test_frm_save_attachments.moc"

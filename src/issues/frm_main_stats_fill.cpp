@@ -59,6 +59,7 @@ void FrmMain::btnSum_Click(int index) {
 void FrmMain::writeSummarySheet(int sheet, const SummarySheet& rows) {
     SpreadGrid* grid = spSum[sheet];
     grid->SetRedraw(false);
+    grid->SetMaxRows(0);   // nothing of the previous run stays, its totals row included
     grid->SetMaxRows(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         grid->SetText(1, r + 1, rows[r].name);

@@ -96,9 +96,11 @@ std::optional<SummaryDrillDown> SummaryCellDrillDown(const SummaryFilter& f, con
     case kSheetWaiting: WaitingSheet(d, f, cell.col); break;
     default: return std::nullopt;
     }
-    // The totals row counts everybody: it has no name to filter by.
+    // The totals row counts everybody: it has no name to filter by. A row without a name
+    // (requests nobody is assigned to) cannot be asked for: the lists' "(전체)" is everybody.
     if (d.target != DrillTarget::None && cell.sheet != kSheetMonthly) {
         if (cell.totalsRow) d.target = DrillTarget::None;
+        else if (cell.name.isEmpty()) return std::nullopt;
         else d.name = cell.name;
     }
     return d;

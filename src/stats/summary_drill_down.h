@@ -36,5 +36,6 @@ struct SummaryCell {
 };
 
 // Nothing for a header, a name, a column computed by a formula (no single set of requests
-// lies behind it) or the developer sheet's diary and points columns from column 9 on.
+// lies behind it), the developer sheet's diary and points columns from column 9 on, or a
+// row without a name.
 std::optional<SummaryDrillDown> SummaryCellDrillDown(const SummaryFilter& filter, const SummaryCell& cell);

@@ -62,6 +62,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 // Column widths in characters; the name column is the widest.
 double columnWidth(int sheet, int col) {
     if (col == 1) return sheet == kSheetByProduct ? 14 : 8;
+    if (SummarySheetRateColumns(sheet).contains(col)) return 7.5;
     return sheet == kSheetDeveloper || sheet == kSheetMonthly ? 6.5 : 5;
 }
 
@@ -126,7 +127,7 @@ QWidget* FrmMain::buildDeveloperPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("요청일자:"), page));
+    bar->addWidget(new QLabel(QStringLiteral("기간:"), page));
     addDatePair(this, bar, page, 1);
     btnMonthMove[0] = button(page, QStringLiteral("btnMonthMove_0"), QStringLiteral("◀"));
     btnMonthMove[1] = button(page, QStringLiteral("btnMonthMove_1"), QStringLiteral("▶"));
@@ -147,7 +148,7 @@ QWidget* FrmMain::buildMonthlyPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("요청일자:"), page));
+    bar->addWidget(new QLabel(QStringLiteral("기간:"), page));
     addDatePair(this, bar, page, 3);
     cmbUsers[3] = new QComboBox(page);
     cmbUsers[3]->setObjectName(QStringLiteral("cmbUsers_3"));

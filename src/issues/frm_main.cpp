@@ -56,6 +56,7 @@ void FrmMain::buildWindow() {
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(buildListPage(), QStringLiteral("개발요청 목록"));
+    addStatisticsTabs();
     layout->addWidget(SSTab1, 1);
     setMinimumSize(kMinimumSide, kMinimumSide);
     resize(1480, 900);
@@ -87,6 +88,7 @@ void FrmMain::Form_Load() {
     const bool isPqa = gUserId == QLatin1String("pqa");
     btnDelAllFiles->setVisible(isPqa);
     btnDevOnly->setVisible(isPqa);
+    SetSheetFormulas();
     LoadFormIni(this, false, QString(), true, false);
 
     const QDate today = Today();
@@ -94,17 +96,21 @@ void FrmMain::Form_Load() {
     dpTerm[0]->setDate(today.addDays(-6));
     dpTerm[1]->setDate(today);
     cmbTerm->setCurrentIndex(1);
+    setStatisticsDates();
 
     fillFilterLists();
+    fillStatisticsLists();
     if (gUserId != QLatin1String("norva") && !isPqa && gUserId != QLatin1String("zrk"))
         selectMyName(gUserGroup != 0 ? 1 : 0);
     if (gUserGroup == 1) cmbCode[10]->setCurrentIndex(2);
+    showStatisticsByUser();
 
     for (QLineEdit* box : txtSearch) box->clear();
     loadSettings();
     cmbPointCond[0]->setCurrentIndex(0);
     cmbPriority->setCurrentIndex(0);
     cmbPointCond[1]->setCurrentIndex(0);
+    cmbTestSumSect->setCurrentIndex(0);
     if (gUserId == QLatin1String("zrk")) cmbCode[10]->setCurrentIndex(1);
 
     gASDutyWorker = GetASDutyWorker();
@@ -120,6 +126,7 @@ void FrmMain::Form_Load() {
         }
     }
     loaded_ = true;
+    connectStatisticsSignals();
     updateFilterHighlights();
     RefreshAll();
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include "issues/issue_list_query.h"
 #include "issues/issue_list_row.h"
+#include "stats/summary_filter.h"
+#include "stats/summary_sheet_layout.h"
+#include "stats/summary_sheet_rows.h"
 #include "ui/form_ini.h"
 
 #include <QRect>
@@ -11,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -24,7 +28,8 @@ extern QString gASDutyWorker;
 
 // The main window: quick searches and filters on top, the request list with the detail
 // area of its current row, and the tab control of the list and the statistics pages.
-// Its parts live in frm_main*.cpp by concern (start-up and settings, filters, list).
+// Its parts live in frm_main*.cpp by concern (start-up and settings, filters, list,
+// statistics).
 class FrmMain : public QWidget {
     Q_OBJECT
 public:
@@ -50,11 +55,11 @@ public:
     // fraTop2: filters
     QFrame* fraTop2 = nullptr;
     QComboBox* cmbTerm = nullptr;
-    std::array<QDateEdit*, 2> dpTerm{};
-    std::array<QPushButton*, 1> cmdAdvn{};
+    std::array<QDateEdit*, 10> dpTerm{};       // 0/1 the list; 2..9 the statistics (from, to) pairs
+    std::array<QPushButton*, 5> cmdAdvn{};     // 0 the list's pair; 1..4 the statistics pairs
     QPushButton* btnProductFind = nullptr;
     QComboBox* cmbProducts = nullptr;
-    std::array<QComboBox*, 3> cmbUsers{};
+    std::array<QComboBox*, 4> cmbUsers{};      // 0 requester, 1 developer, 2 helper; 3 the monthly sheet's developer
     std::array<QPushButton*, 3> btnMyName{};
     QComboBox* cmbDept = nullptr;
     std::array<QComboBox*, 11> cmbCode{};      // indices 1, 5, 6, 9, 10: the code group of the list
@@ -68,6 +73,17 @@ public:
     QTabWidget* SSTab1 = nullptr;
     SpreadGrid* spList = nullptr;
     std::array<QLabel*, 2> pnlResult{};        // 0 conditions changed, 1 no result
+
+    // statistics pages
+    std::array<SpreadGrid*, kSummarySheetCount> spSum{};
+    std::array<QPushButton*, 8> btnSum{};
+    std::array<QLabel*, 10> lblSummary{};
+    std::array<QPushButton*, 2> btnMonthMove{};   // 0 "◀", 1 "▶"
+    std::array<QCheckBox*, 2> chkExclude{};       // 0 in-house tests out, 1 active users only
+    std::array<QLabel*, 2> lblExclude{};          // 1 is used
+    QComboBox* cmbYear = nullptr;
+    QComboBox* cmbTestSumSect = nullptr;
+    QGroupBox* Frame2 = nullptr;                  // waiting requests per developer
 
     // fraBottom: detail of the current row
     QFrame* fraBottom = nullptr;
@@ -113,6 +129,18 @@ public:
     void lblSEQ_Click();
     void btnHelp_Click(int index);
 
+    // Statistics
+    SummaryFilter ReadSummaryFilter() const;
+    void btnSum_Click(int index);
+    void FillStatusSheet(int sheet);
+    void FillInHouseTestSheet();
+    void FillDeveloperSheet();
+    void FillMonthlySheet();
+    void RefreshSummaryLabels();
+    void FillWaitingSheet();
+    void AddSheetTotals(int sheet);
+    void OpenSummaryCell(int sheet, int col, int row);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -151,6 +179,27 @@ private:
 
     // commands (frm_main_commands.cpp)
     void connectCommands();
+
+    // statistics (frm_main_stats.cpp, frm_main_stats_fill.cpp, frm_main_stats_drill.cpp)
+    QWidget* buildDeveloperPage();
+    QWidget* buildMonthlyPage();
+    QWidget* buildStatusPage();
+    QWidget* buildSummaryBar();
+    SpreadGrid* buildSummarySheet(int sheet, QWidget* parent);
+    void addStatisticsTabs();
+    void SetSheetFormulas();
+    void setStatisticsDates();
+    void fillStatisticsLists();
+    void showStatisticsByUser();
+    void connectStatisticsSignals();
+    void runSummaryActions(const QList<int>& actions);
+    void RefreshStatistics();
+    void SSTab1_Click(int tab);
+    void btnMonthMove_Click(int index);
+    void cmdAdvnStatistics_Click(int index);
+    void spSum_BeforeUserSort(int sheet);
+    void writeSummarySheet(int sheet, const SummarySheet& rows);
+    void selectDrillName(QComboBox* combo, const QString& name, bool addIfMissing);
 
     // the list (frm_main_list.cpp)
     QWidget* buildListPage();

@@ -246,7 +246,7 @@ void FrmMain::connectFilterSignals() {
         cmbTerm_Click();
         changed();
     });
-    for (QDateEdit* picker : dpTerm) connect(picker, &QDateEdit::dateChanged, this, changed);
+    for (int i = 0; i < 2; ++i) connect(dpTerm[i], &QDateEdit::dateChanged, this, changed);   // the list's pair
 }
 
 void FrmMain::fillFilterLists() {

@@ -182,7 +182,10 @@ void FrmMain::btnRefresh_Click() {
     RefreshSheet(0, numbers.idxFrom, numbers.idxTo);
 }
 
-void FrmMain::RefreshAll() { btnRefresh_Click(); }
+void FrmMain::RefreshAll() {
+    btnRefresh_Click();
+    RefreshStatistics();
+}
 
 void FrmMain::writeRow(int row, const ListRow& cells) {
     for (int c = 1; c <= kListColumnCount; ++c) {

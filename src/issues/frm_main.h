@@ -120,6 +120,12 @@ public:
     void btnFileDownload_Click(int i);
     void btnFileDownloadAll_Click();
 
+    // The viewer and finding a request by number (frm_main_viewer.cpp)
+    void OpenViewer(qint32 number);
+    void btnView_Click();
+    void btnFindNum_Click();
+    void btnFindNum_RightClick();
+
     // Commands without the editor (frm_main_list_commands.cpp)
     std::array<QPushButton*, 2> btnHelp{};     // 0 score rules, 1 bug kinds
     void btnDel_Click();
@@ -211,6 +217,9 @@ private:
     void cmbFont_Click();
     void placeResultPanels();
 
+    void reloadOpenViewer(qint32 number);
+    QList<qint32> recentNumbers_;   // found by number, most recent first
+    bool findNumOpensEditor_ = false;   // the "Ctrl" mark of btnFindNum
     bool loaded_ = false;
     bool activated_ = false;
     bool easySearchBusy_ = false;   // the tag "Y" of cmbEasySearch: no automatic refresh while set

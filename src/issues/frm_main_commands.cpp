@@ -90,6 +90,7 @@ void FrmMain::OpenEditor(qint32 number, int row) {
     if (!editor.param) return;
     if (row != -1) RefreshSheet(row, number, 0);
     else Refresh_Row(number);
+    reloadOpenViewer(number);
 }
 
 void FrmMain::btnFileDownload_Click(int i) {

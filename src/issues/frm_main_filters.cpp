@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -191,7 +192,8 @@ QFrame* FrmMain::buildFilterFrame() {
     cmbPointCond[1] = combo(fraTop2, QStringLiteral("cmbPointCond_1"), WorkScoreEntries());
     btnFindNum = button(fraTop2, QStringLiteral("btnFindNum"), QStringLiteral("글번호:"));
     btnFindNum->setToolTip(QStringLiteral("우클릭: 최근 글번호, Ctrl+클릭:수정창"));
-    btnFindNum->setEnabled(false);   // opening a request by number comes with the editor
+    btnFindNum->installEventFilter(this);
+    connect(btnFindNum, &QPushButton::clicked, this, &FrmMain::btnFindNum_Click);
     auto* texts = new QHBoxLayout;
     texts->addWidget(cmbType);
     texts->addWidget(txtSearch[0], 2);
@@ -458,6 +460,14 @@ void FrmMain::txtSearch2_Change() {
 // switching to another window is not leaving it.
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblSEQ && event->type() == QEvent::MouseButtonRelease) lblSEQ_Click();
+    if (watched == btnFindNum && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            btnFindNum_RightClick();
+            return true;
+        }
+        findNumOpensEditor_ = press->modifiers() & Qt::ControlModifier;
+    }
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)

@@ -117,7 +117,7 @@ QFrame* FrmMain::buildBottomFrame() {
         btnView[i] = new QPushButton(QStringLiteral("□"), fraBottom);
         btnView[i]->setObjectName(QStringLiteral("btnView_%1").arg(i));
         btnView[i]->setFixedWidth(28);
-        btnView[i]->setEnabled(false);   // the viewer arrives with the editor
+        connect(btnView[i], &QPushButton::clicked, this, &FrmMain::btnView_Click);
         auto* top = new QHBoxLayout;
         top->addWidget(new QLabel(i == 0 ? QStringLiteral("요청내용") : QStringLiteral("답변내용"), fraBottom));
         top->addStretch();

@@ -22,11 +22,6 @@
 
 namespace {
 
-frmSave::WorkDiaryOpener& workDiaryOpener() {
-    static frmSave::WorkDiaryOpener opener;
-    return opener;
-}
-
 const QColor kSilver(192, 192, 192);
 const QString kBlueText = QStringLiteral("color: rgb(0, 0, 255);");
 const QString kYellowButton = QStringLiteral("background-color: rgb(255, 255, 0);");
@@ -51,7 +46,6 @@ std::optional<QDate> dateOf(const QString& text) {
 
 }  // namespace
 
-void frmSave::SetWorkDiaryOpener(WorkDiaryOpener opener) { workDiaryOpener() = std::move(opener); }
 
 frmSave::frmSave(QWidget* parent) : QDialog(parent), user_(CurrentEditorUser()) {
     buildWindow();
@@ -60,9 +54,7 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent), user_(CurrentEditorUser()) 
     connect(save, &QShortcut::activated, this, &frmSave::btnSave_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmSave::btnSave_Click);
     connect(btnClose, &QPushButton::clicked, this, &frmSave::btnClose_Click);
-    connect(btnBizLogTo, &QPushButton::clicked, this, [this] {
-        if (workDiaryOpener()) workDiaryOpener()(*this);
-    });
+    connect(btnBizLogTo, &QPushButton::clicked, this, &frmSave::btnBizLogTo_Click);
     for (QLineEdit* box : {static_cast<QLineEdit*>(txtField[0]), static_cast<QLineEdit*>(txtField[5]),
                            static_cast<QLineEdit*>(txtField[3])})
         box->installEventFilter(this);
@@ -87,7 +79,6 @@ void frmSave::Form_Load() {
     cmbField[5]->setCurrentIndex(PriorityNormal);
     Label2[25]->hide();   // a reason is asked only for "상"
     txtField[5]->hide();
-    btnBizLogTo->setEnabled(bool(workDiaryOpener()));
     newRecordDefaults();
     IsDirty = false;
     IsLoading = false;

@@ -29,12 +29,6 @@ public:
     explicit frmSave(QWidget* parent = nullptr);   // runs Form_Load
     ~frmSave() override;
 
-    // The work diary window is opened through this hook (it reads the editor's texts, its
-    // date dpDate(1) and product, and hands its entry number back with SetBizLogSeq).
-    // Without one, btnBizLogTo is not offered.
-    using WorkDiaryOpener = std::function<void(frmSave&)>;
-    static void SetWorkDiaryOpener(WorkDiaryOpener opener);
-
     bool param = false;          // a save succeeded
     qint32 CurIdx = 0;           // the request shown; the new number after an insert
     int EditMode = EditModeNone;
@@ -48,6 +42,7 @@ public:
 
     qint32 BizLogSeq() const { return bizLogSeq_; }
     void SetBizLogSeq(qint32 seq);   // btnBizLogTo's entry number, yellow when there is one
+    void btnBizLogTo_Click();        // the work diary entry of this request (frm_save_diary.cpp)
 
     // A text box's text with CR LF line breaks, as the database keeps it.
     QString FieldText(int i) const;

@@ -1,0 +1,161 @@
+// The request viewer, finding a request by number from the main window, and the work
+// diary opened from the editor.
+#include "db/session.h"
+#include "issues/frm_cont_view.h"
+#include "issues/frm_main.h"
+#include "issues/frm_save.h"
+#include "platform/app_title.h"
+#include "platform/clock.h"
+#include "platform/settings_store.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_prompts.h"
+#include "ui/frm_biz_save.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+int openViewers() {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<FrmContView*>(w) && w->isVisible()) ++count;
+    return count;
+}
+
+void closeViewers() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<FrmContView*>(w)) w->close();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+class TestFrmContView : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MainWindowFixture> fixture;
+
+private slots:
+    void init() {
+        SetClockOverride(QDateTime(QDate::currentDate(), QTime(15, 0)));
+        fixture = std::make_unique<MainWindowFixture>();
+        QVERIFY(fixture->ready());
+        QVERIFY(fixture->LogInAs("kimcs"));
+    }
+    void cleanup() {
+        closeViewers();
+        fixture.reset();
+        SetClockOverride({});
+    }
+
+    void showsARequestWithItsColoursAndFiles() {
+        const qint32 yesterday = QueryColumn("SELECT idx FROM issues WHERE DATE(rgst_dttm) = CURDATE() - INTERVAL 1 DAY "
+                                             "ORDER BY idx LIMIT 1").value(0).toInt();
+        FrmContView viewer;
+        QVERIFY(viewer.ShowRec(yesterday));
+        QCOMPARE(viewer.windowTitle(), QString::number(yesterday));
+        QCOMPARE(viewer.lblSEQ->text(), QString::number(yesterday));
+        QVERIFY(viewer.lblField[5]->styleSheet().contains("#1e90ff"));
+
+        const qint32 middleOnly = QueryColumn("SELECT idx FROM issues WHERE filename1='' AND filename2<>'' AND filename3='' "
+                                              "LIMIT 1").value(0).toInt();
+        QVERIFY(viewer.ShowRec(middleOnly));
+        QCOMPARE(viewer.btnFileDownload[0]->text(), QString("첨부파일1"));
+        QVERIFY(!viewer.btnFileDownload[0]->isEnabled());
+        QVERIFY(viewer.btnFileDownload[1]->isEnabled());
+        QCOMPARE(viewer.btnFileDownload[1]->text(),
+                 QueryColumn(QString("SELECT filename2 FROM issues WHERE idx=%1").arg(middleOnly)).value(0));
+        QVERIFY(!viewer.btnFileDownload[2]->isEnabled());
+        QVERIFY(viewer.btnFileDownloadAll->isEnabled());
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        viewer.grab().save(QDir::tempPath() + "/frm_cont_view.png");
+    }
+
+    void missingAndDeletedRequests() {
+        ScriptedPrompts door;
+        door.expectMessage("개발요청번호: 999999\r\n\r\n존재하지 않는 개발요청 번호입니다.");
+        FrmContView missing;
+        QVERIFY(!missing.ShowRec(999999));
+
+        FrmContView viewer;
+        QVERIFY(viewer.ShowRec(296));
+        SqlExecute("DELETE FROM issues WHERE idx=296");
+        door.expectMessage("존재하지 않는 개발요청 번호입니다.");
+        QTest::mouseClick(viewer.btnRefresh, Qt::LeftButton);
+        QVERIFY(door.allConsumed());
+    }
+
+    void fontSizeCarriesToTheNextViewer() {
+        {
+            FrmContView first;
+            first.cmbFontSize->setCurrentIndex(first.cmbFontSize->findText("24"));
+            QCOMPARE(first.txtDetail[1]->font().pointSize(), 24);
+        }
+        FrmContView second;
+        QCOMPARE(second.cmbFontSize->currentText(), QString("24"));
+        QCOMPARE(second.txtDetail[0]->font().pointSize(), 24);
+        QCOMPARE(GetSetting(gAppTitle, "Config", "TextZoom_FontSize"), QString("24"));
+    }
+
+    void findByNumberOpensOneViewerPerRequest() {
+        FrmMain window;
+        window.show();
+        ScriptedPrompts door;
+        door.expectQuestion("배포예정일이 지난 건이", false);
+        QTest::qWait(20);
+        door.expectInput("글번호를 입력하세요.", QString("12a"))
+            .expectMessage("글번호 형식이 잘못되었습니다.")
+            .expectInput("글번호를 입력하세요.", QString(" #12 "));
+        QTest::mouseClick(window.btnFindNum, Qt::LeftButton);
+        QCOMPARE(openViewers(), 1);
+        window.OpenViewer(12);   // the open one is brought forward, not a second
+        QCOMPARE(openViewers(), 1);
+
+        door.expectInput("글번호를 입력하세요.", QString("13"));
+        QTest::mouseClick(window.btnFindNum, Qt::LeftButton);
+        QCOMPARE(openViewers(), 2);
+        door.expectPopup(2);   // recent numbers, most recent first: 13, 12
+        QTest::mouseClick(window.btnFindNum, Qt::RightButton);
+        QVERIFY(door.allConsumed());
+        QCOMPARE(openViewers(), 2);
+    }
+
+    void recentNumbersStartEmpty() {
+        FrmMain window;
+        ScriptedPrompts door;
+        door.expectMessage("최근 검색한 글번호가 없습니다.");
+        window.btnFindNum_RightClick();
+        QVERIFY(door.allConsumed());
+    }
+
+    void diaryFromTheEditorLinksItsNumber() {
+        const qint32 idx = QueryColumn("SELECT idx FROM issues WHERE worker='김철수' AND bizseq=0 ORDER BY idx DESC LIMIT 1")
+                               .value(0).toInt();
+        frmSave editor;
+        QVERIFY(editor.OpenRec(idx));
+        ScriptedPrompts door;
+        door.expectModal([](QDialog& dialog) {
+                auto& diary = static_cast<frmBizSave&>(dialog);
+                diary.txtMemo->setPlainText("견적 검토 및 통화");
+                diary.btnSave_Click();
+                return 1;
+            })
+            .expectFloat("자료가 저장되었습니다.");
+        editor.btnBizLogTo_Click();
+        QVERIFY(door.allConsumed());
+        const qint32 seq = editor.BizLogSeq();
+        QVERIFY(seq > 0);
+        QCOMPARE(QueryColumn(QString("SELECT note FROM diary WHERE seq=%1").arg(seq)), QStringList{"견적 검토 및 통화"});
+        QVERIFY(editor.btnBizLogTo->styleSheet().contains("255, 255, 0"));
+    }
+};
+
+QTEST_MAIN(TestFrmContView)
+#include "test_frm_cont_view.moc"

@@ -49,10 +49,7 @@ private slots:
         QVERIFY(fixture->ready());
         QVERIFY(fixture->LogInAs(QStringLiteral("kimcs")));
     }
-    void cleanup() {
-        SetClockOverride(QDateTime());
-        fixture.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void newWindow_data() {
         QTest::addColumn<QDate>("requestDate");

@@ -43,7 +43,6 @@ class TestFrmContView : public QObject {
 
 private slots:
     void init() {
-        SetClockOverride(QDateTime(QDate::currentDate(), QTime(15, 0)));
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
         QVERIFY(fixture->LogInAs("kimcs"));
@@ -51,7 +50,6 @@ private slots:
     void cleanup() {
         closeViewers();
         fixture.reset();
-        SetClockOverride({});
     }
 
     void showsARequestWithItsColoursAndFiles() {

@@ -58,23 +58,15 @@ class TestFrmMainList : public QObject {
     Q_OBJECT
     std::unique_ptr<MainWindowFixture> fixture;
 
-    std::unique_ptr<FrmMain> openWindow(const QString& user) {
-        if (!fixture->LogInAs(user)) return nullptr;
-        auto window = std::make_unique<FrmMain>();
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-        return window;
-    }
+    std::unique_ptr<FrmMain> openWindow(const QString& user) { return fixture->OpenShownMainWindow(user); }
 
 private slots:
     void init() {
-        SetClockOverride(QDateTime(QDate::currentDate(), QTime(15, 0)));
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
     }
     void cleanup() {
         fixture.reset();
-        SetClockOverride({});
     }
 
     void rowColours_data() {

@@ -42,13 +42,11 @@ class TestFrmMainStartup : public QObject {
 
 private slots:
     void init() {
-        SetClockOverride(QDateTime(QDate::currentDate(), QTime(15, 0)));
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
     }
     void cleanup() {
         fixture.reset();
-        SetClockOverride({});
     }
 
     void overdueQuestionOnFirstActivation_data() {

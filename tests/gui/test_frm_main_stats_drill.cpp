@@ -41,13 +41,11 @@ class TestFrmMainStatsDrill : public QObject {
 
 private slots:
     void init() {
-        SetClockOverride(QDateTime(QDate::currentDate(), QTime(15, 0)));
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
     }
     void cleanup() {
         fixture.reset();
-        SetClockOverride({});
     }
 
     void drillDown_data() {

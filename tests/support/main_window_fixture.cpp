@@ -2,13 +2,18 @@
 
 #include "db/reference_lists.h"
 #include "db/session.h"
+#include "issues/frm_main.h"
+#include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "startup/identity.h"
 #include "support/test_database.h"
+
+#include <QTest>
 #include "ui/spread_grid.h"
 
 MainWindowFixture::MainWindowFixture() {
+    SetClockOverride(QDateTime(QDate::currentDate(), QTime(15, 0)));
     SetProgramFolder(programDir_.path());
     SetSettingsRoot(settingsDir_.path());
     ready_ = TestDatabase::Reload() && TestDatabase::OpenSession() && LoadIssueCodes() && LoadPartList();
@@ -18,6 +23,7 @@ MainWindowFixture::~MainWindowFixture() {
     DBClose();
     SetProgramFolder(QString());
     SetSettingsRoot(QString());
+    SetClockOverride({});
 }
 
 bool MainWindowFixture::LogInAs(const QString& id) {
@@ -44,4 +50,12 @@ QStringList GridColumn(const SpreadGrid& grid, int col) {
     QStringList texts;
     for (int row = 1; row <= grid.MaxRows(); ++row) texts << grid.Text(col, row);
     return texts;
+}
+
+std::unique_ptr<FrmMain> MainWindowFixture::OpenShownMainWindow(const QString& id) {
+    if (!LogInAs(id)) return nullptr;
+    auto window = std::make_unique<FrmMain>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    return window;
 }

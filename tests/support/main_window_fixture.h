@@ -2,11 +2,15 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
+
+class FrmMain;
 
 class SpreadGrid;
 
 // What a main-window test stands on: a temporary program folder and settings store, the
-// seeded database opened as the session with its reference lists, and a logged-in user.
+// seeded database opened as the session with its reference lists, a logged-in user, and
+// the clock at 15:00 of the real today (the seed's dates are relative to the day it loads).
 class MainWindowFixture {
 public:
     MainWindowFixture();
@@ -15,6 +19,8 @@ public:
 
     // Logs in as a seeded account: sets the identity globals from its user row.
     bool LogInAs(const QString& id);
+    // The main window of that user, shown and exposed; null when either failed.
+    std::unique_ptr<FrmMain> OpenShownMainWindow(const QString& id);
 
 private:
     QTemporaryDir programDir_;

@@ -73,7 +73,9 @@ private slots:
         QFETCH(QString, userId);
         QFETCH(QString, requester);
         QFETCH(bool, allowed);
-        const EditorUser user = userId == kDevHead.id ? kDevHead : userId == kConsultLeader.id ? kConsultLeader : kConsultant;
+        const EditorUser user = userId == kDevHead.id         ? kDevHead
+                                : userId == kConsultLeader.id ? kConsultLeader
+                                                              : kConsultant;
         const QStringList active{QStringLiteral("박정훈"), QStringLiteral("박선주"), QStringLiteral("정태림")};
         QCOMPARE(!RequesterChangeRefusal(requester, active, user).has_value(), allowed);
     }
@@ -94,7 +96,7 @@ private slots:
         QCOMPARE(WorkScheduleQuery(QStringLiteral("O'Neil")),
                  QStringLiteral("SELECT plandate, count(*) cnt FROM issues where worker='O''Neil' and work_status=1"
                                 " group by plandate order by plandate"));
-        QCOMPARE(WorkScheduleText({{QStringLiteral(""), QStringLiteral("2")}, {QStringLiteral("2024-05-08"), QStringLiteral("1")}}),
+        QCOMPARE(WorkScheduleText({{QString(), QStringLiteral("2")}, {QStringLiteral("2024-05-08"), QStringLiteral("1")}}),
                  QStringLiteral(" ... 2 건\r\n2024-05-08 ... 1 건\r\n"));
         QCOMPARE(TestVersionStatement(42, 1),
                  QStringLiteral("update issues set testver_type = 1 , testver_dttm = now() where idx = 42"));

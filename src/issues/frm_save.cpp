@@ -59,10 +59,11 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent), user_(CurrentEditorUser()) 
                            static_cast<QLineEdit*>(txtField[3])})
         box->installEventFilter(this);
     Label2[3]->installEventFilter(this);
-    for (int i : {0, 1, 3}) cmbUsers[i]->installEventFilter(this);
+    for (int i : {0, 1, 2, 3}) cmbUsers[i]->installEventFilter(this);
     Form_Load();
     connectReactions();
     connectAttachments();
+    connectSideCommands();
 }
 
 frmSave::~frmSave() = default;
@@ -80,6 +81,7 @@ void frmSave::Form_Load() {
     Label2[25]->hide();   // a reason is asked only for "상"
     txtField[5]->hide();
     newRecordDefaults();
+    loadSideCommands();
     IsDirty = false;
     IsLoading = false;
 }
@@ -134,6 +136,7 @@ bool frmSave::OpenRec(qint32 idx) {
     const EditorOpenMode mode = DecideOpenMode(idx, user_);
     EditMode = mode.editMode;
     setWindowTitle(mode.caption);
+    applySideCommandOpenMode(mode);
     if (EditMode == EditModeNew) {
         applyAnswerArea();   // no developer yet: the answer waits for one
         return true;
@@ -156,6 +159,7 @@ bool frmSave::DispRec(qint32 idx) {
     lblField[3]->setStyleSheet(modes.lastEditHighlighted ? kBlueText : QString());
     OrgAgreeSt = r.agreeSt;
     lblField[1]->setText(r.rgster);
+    refreshMyDev();
     setComboText(cmbUsers[0], r.worker);   // decides the answer area
     setComboText(cmbUsers[3], r.worker);
     setComboText(cmbUsers[1], r.helper);
@@ -224,7 +228,8 @@ void frmSave::LockArea(int area, const AreaState& state) {
     requestAreaEnabled_ = enabled;
     for (QWidget* w : std::initializer_list<QWidget*>{cmbField[6], cmbField[0], cmbProducts[0], btnProductFind[0],
                                                      cmbField[5], txtField[5], fraDownloads, btnASText[0],
-                                                     btnASText[1], btnASText[2]})
+                                                     btnASText[1], btnASText[2], btnBeta, btnMyName[0],
+                                                     btnCustomerSelf, btnReqCancel})
         w->setEnabled(enabled);
     cmbUsers[3]->setVisible(enabled);
     static_cast<QLineEdit*>(txtField[0])->setReadOnly(!enabled);
@@ -276,6 +281,7 @@ void frmSave::reject() {
 
 bool frmSave::eventFilter(QObject* watched, QEvent* event) {
     if (slotAcceptsDrop(watched, event)) return true;
+    if (sideCommandLabelClicked(watched, event)) return true;
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -293,7 +299,7 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            for (int i : {0, 1, 3})
+            for (int i : {0, 1, 2, 3})
                 if (watched == cmbUsers[i]) checkTypedDeveloper(cmbUsers[i]);
         break;
     }

@@ -14,15 +14,13 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 
 // The request editor "개발요청": one request registered or edited, modal. The caller loads
 // it, calls OpenRec, runs it and reads `param` (and CurIdx for a new request) afterwards.
 // Its parts live in frm_save*.cpp by concern: load and modes, reactions to choices,
-// checks and save, attachments.
-//
-// The editor's side commands (btnMy, btnMyDev, btnMyName, btnCustomerSelf, btnBeta,
-// btnReqCancel, btnPrio, btnTime, btnWorkSchedule, btnTestVer, btn_memo, cmbTemplate and
-// the copy area) are not part of this window yet; their rules arrive with their own file.
+// checks and save, attachments, side commands (fill-ins, help texts, single-column
+// writes, copying the request).
 class frmSave : public QDialog {
     Q_OBJECT
 public:
@@ -83,6 +81,29 @@ public:
     QPushButton* btnSave = nullptr;
     QPushButton* btnClose = nullptr;
 
+    // Side commands (frm_save_side_commands.cpp)
+    QPushButton* btnMy = nullptr;
+    QPushButton* btnMyDev = nullptr;
+    std::array<QPushButton*, 1> btnMyName{};
+    QPushButton* btnCustomerSelf = nullptr;
+    QPushButton* btnBeta = nullptr;
+    QPushButton* btnReqCancel = nullptr;
+    std::array<QPushButton*, 5> btnPrio{};         // 0 takes the mark away, 1..4 "*[우1]" .. "[우4]"
+    QPushButton* btnPrioHelp = nullptr;
+    std::array<QPushButton*, 2> btnTime{};
+    QPushButton* btnWorkPointHelp = nullptr;
+    QPushButton* btnWorkSchedule = nullptr;
+    QPushButton* btnTestVer = nullptr;
+    QPushButton* btn_memo = nullptr;
+    QComboBox* cmbTemplate = nullptr;
+    // The copy area lies over fraArea(1) while shown: cmbProducts(1), cmbUsers(2),
+    // cmbField(3), cmbField(4), txtField(4) and Label2(21..23) are its controls.
+    QGroupBox* fraCopyArea = nullptr;
+    std::array<QPushButton*, 2> btnCopy{};         // 0 "요청분할(복사)", 1 "담당분할(복사)"
+    QPushButton* btnCopySave = nullptr;
+    QPushButton* btnCopyClose = nullptr;
+    QLabel* lblCopyedSEQ = nullptr;
+
     // Attachment slots (frm_save_attachments.cpp)
     void btnSelectFile_Click(int i);
     void DropFileOnSlot(int i, const QString& path);
@@ -125,7 +146,34 @@ private:
     void writeBackTidied(const IssueEditorState& state);
     void focusControl(int focus);
     bool SaveRec(const IssueEditorState& state);
-    int ProductCode() const;
+    int ProductCode(int i = 0) const;   // of cmbProducts(i)
+
+    // side commands (frm_save_side_commands.cpp)
+    QGroupBox* buildCopyArea();      // frm_save_layout.cpp
+    void loadSideCommands();
+    void connectSideCommands();
+    void applySideCommandOpenMode(const EditorOpenMode& mode);
+    void refreshMyDev();
+    bool sideCommandLabelClicked(QObject* watched, QEvent* event);
+    void selectDeveloper(const QString& name);
+    void insertIntoAnswer(const QString& text);
+    void btnMy_Click();
+    void btnMyDev_Click();
+    void btnMyName_Click();
+    void btnBeta_Click();
+    void btnReqCancel_Click();
+    void btnPrio_Click(int i);
+    void btnTime_Click(int i);
+    void btnWorkSchedule_Click();
+    void btnTestVer_Click();
+    void btn_memo_Click();
+    void cmbTemplate_Click(int index);
+    void lblField1_Click();
+    void copyNumber(const QLabel* number);
+    void btnCopy_Click(int i);
+    void btnCopySave_Click();
+    void cmbField3_Click();
+    void cmbProducts1_Click();
 
     // attachments (frm_save_attachments.cpp)
     void connectAttachments();
@@ -145,4 +193,5 @@ private:
     qint32 bizLogSeq_ = 0;             // btnBizLogTo tag
     std::array<QString, 3> fileTag_;   // txtFilePath(i) tags: "", "FTP", "NEWFTP"
     QString lastChosenFile_;           // the open-file dialog starts in its folder
+    QStackedWidget* answerStack_ = nullptr;   // fraArea(1), or the copy area over it
 };

@@ -14,11 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-int frmSave::ProductCode() const {
+int frmSave::ProductCode(int i) const {
     // Text typed over the list that is not one of its products names no product.
-    const int index = cmbProducts[0]->currentIndex();
-    if (index < 0 || cmbProducts[0]->itemText(index) != cmbProducts[0]->currentText()) return kNoCode;
-    return cmbProducts[0]->itemData(index).toInt();
+    const int index = cmbProducts[i]->currentIndex();
+    if (index < 0 || cmbProducts[i]->itemText(index) != cmbProducts[i]->currentText()) return kNoCode;
+    return cmbProducts[i]->itemData(index).toInt();
 }
 
 IssueEditorState frmSave::ReadEditorState() const {

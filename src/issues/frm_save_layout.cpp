@@ -1,6 +1,7 @@
 // The request editor's controls and their places.
 #include "issues/frm_save.h"
 
+#include "issues/issue_copy.h"
 #include "issues/issue_editor_reactions.h"
 #include "ui/checked_date_picker.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,8 +95,11 @@ void frmSave::buildWindow() {
     cmbTestType = list(this, QStringLiteral("cmbTestType"), false, {QStringLiteral("정기"), QStringLiteral("직접전달")});
     Label2[27]->hide();
     cmbTestType->hide();
+    btnTestVer = button(this, QStringLiteral("btnTestVer"), QStringLiteral("저장"));
+    btnTestVer->hide();
     header->addWidget(Label2[27]);
     header->addWidget(cmbTestType);
+    header->addWidget(btnTestVer);
     btnBizLogTo = button(this, QStringLiteral("btnBizLogTo"), QStringLiteral("업무일지 &B"));
     header->addWidget(btnBizLogTo);
     layout->addLayout(header);
@@ -115,8 +120,18 @@ void frmSave::buildWindow() {
         btnASText[i]->hide();
         tags->addWidget(btnASText[i]);
     }
+    btnMyName[0] = button(fraArea[0], QStringLiteral("btnMyName_0"), QStringLiteral("내이름"));
+    btnCustomerSelf = button(fraArea[0], QStringLiteral("btnCustomerSelf"), QStringLiteral("본인요청"));
+    btnCustomerSelf->hide();
+    btnBeta = button(fraArea[0], QStringLiteral("btnBeta"), QStringLiteral("사내 테스트"));
+    auto* customer = new QHBoxLayout;
+    customer->setSpacing(2);
+    customer->addWidget(txtField[0], 1);
+    customer->addWidget(btnMyName[0]);
+    customer->addWidget(btnCustomerSelf);
+    customer->addWidget(btnBeta);
     request->addWidget(label(fraArea[0], QStringLiteral("요청업체:")), 0, 0);
-    request->addWidget(txtField[0], 0, 1);
+    request->addLayout(customer, 0, 1);
     request->addWidget(label(fraArea[0], QStringLiteral("요청구분:")), 0, 2);
     request->addWidget(cmbField[6], 0, 3);
     request->addLayout(tags, 0, 4);
@@ -145,7 +160,12 @@ void frmSave::buildWindow() {
     request->addWidget(txtField[5], 2, 3, 1, 4);
 
     txtField[1] = textBox(fraArea[0], QStringLiteral("txtField_1"), 110);
-    request->addWidget(label(fraArea[0], QStringLiteral("요청내용:")), 3, 0, Qt::AlignTop);
+    btnReqCancel = button(fraArea[0], QStringLiteral("btnReqCancel"), QStringLiteral("요청취소"));
+    auto* requestCaption = new QVBoxLayout;
+    requestCaption->addWidget(label(fraArea[0], QStringLiteral("요청내용:")));
+    requestCaption->addWidget(btnReqCancel);
+    requestCaption->addStretch();
+    request->addLayout(requestCaption, 3, 0);
     request->addWidget(txtField[1], 3, 1, 1, 6);
     lblDisableMsg[0] = disableMessage(fraArea[0], QStringLiteral("lblDisableMsg_0"), kRequestAreaLockedMessage);
     request->addWidget(lblDisableMsg[0], 4, 1, 1, 6);
@@ -209,6 +229,32 @@ void frmSave::buildWindow() {
     answer->addWidget(label(fraArea[1], QStringLiteral("완료일자:")), 1, 2);
     answer->addWidget(dpDate[1], 1, 3);
 
+    // Fill-ins for the answer; one box so the area lock leaves the buttons' own state alone.
+    auto* answerTools = new QWidget(fraArea[1]);
+    answerTools->setObjectName(QStringLiteral("answerTools"));
+    auto* tools = new QHBoxLayout(answerTools);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(2);
+    cmbTemplate = list(answerTools, QStringLiteral("cmbTemplate"), false);
+    cmbTemplate->setMinimumWidth(130);
+    tools->addWidget(cmbTemplate, 1);
+    btnTime[0] = button(answerTools, QStringLiteral("btnTime_0"), QStringLiteral("&Time"));
+    btnTime[1] = button(answerTools, QStringLiteral("btnTime_1"), QStringLiteral("A/S완료예정시간"));
+    tools->addWidget(btnTime[0]);
+    tools->addWidget(btnTime[1]);
+    tools->addSpacing(6);
+    for (int i = 0; i < 5; ++i) {
+        btnPrio[i] = button(answerTools, QStringLiteral("btnPrio_%1").arg(i),
+                            i == 0 ? QStringLiteral("X") : QStringLiteral("우%1").arg(i));
+        btnPrio[i]->setFixedWidth(34);
+        btnPrio[i]->setEnabled(false);
+        tools->addWidget(btnPrio[i]);
+    }
+    btnPrioHelp = button(answerTools, QStringLiteral("btnPrioHelp"), QStringLiteral("?"));
+    btnPrioHelp->setFixedWidth(24);
+    tools->addWidget(btnPrioHelp);
+    answer->addWidget(answerTools, 1, 4, 1, 4);
+
     txtField[2] = textBox(fraArea[1], QStringLiteral("txtField_2"), 110);
     auto* answerCaption = label(fraArea[1], QStringLiteral("답변내용(&D):"));
     answerCaption->setBuddy(txtField[2]);
@@ -231,7 +277,13 @@ void frmSave::buildWindow() {
     cmbWorkPointDesc->setEnabled(false);
     answer->addWidget(Label2[3], 3, 0);
     answer->addWidget(cmbWorkPoint, 3, 1);
-    answer->addWidget(cmbWorkPointDesc, 3, 2, 1, 2);
+    btnWorkPointHelp = button(fraArea[1], QStringLiteral("btnWorkPointHelp"), QStringLiteral("?"));
+    btnWorkPointHelp->setFixedWidth(24);
+    auto* workPointNote = new QHBoxLayout;
+    workPointNote->setSpacing(2);
+    workPointNote->addWidget(cmbWorkPointDesc, 1);
+    workPointNote->addWidget(btnWorkPointHelp);
+    answer->addLayout(workPointNote, 3, 2, 1, 2);
 
     fraBugPoint = new QGroupBox(QStringLiteral("버그점수:"), fraArea[1]);
     fraBugPoint->setObjectName(QStringLiteral("fraBugPoint"));
@@ -262,7 +314,10 @@ void frmSave::buildWindow() {
     answer->setColumnStretch(1, 1);
     answer->setColumnStretch(3, 1);
     answer->setColumnStretch(7, 1);
-    layout->addWidget(fraArea[1], 3);
+    answerStack_ = new QStackedWidget(this);
+    answerStack_->addWidget(fraArea[1]);
+    answerStack_->addWidget(buildCopyArea());
+    layout->addWidget(answerStack_, 3);
 
     // frm_memo: the head of development's note
     frm_memo = new QGroupBox(QStringLiteral("총괄팀장메모"), this);
@@ -272,9 +327,31 @@ void frmSave::buildWindow() {
     txtField[6] = textBox(frm_memo, QStringLiteral("txtField_6"), 40);
     txtField[6]->setMaximumHeight(60);
     memo->addWidget(txtField[6]);
+    btn_memo = button(frm_memo, QStringLiteral("btn_memo"), QStringLiteral("저장"));
+    memo->addWidget(btn_memo, 0, Qt::AlignTop);
     layout->addWidget(frm_memo, 1);
 
     auto* commands = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        btnCopy[i] = button(this, QStringLiteral("btnCopy_%1").arg(i), CopyCaption(i));
+        btnCopy[i]->hide();
+        commands->addWidget(btnCopy[i]);
+    }
+    lblCopyedSEQ = label(this, QString());
+    lblCopyedSEQ->setObjectName(QStringLiteral("lblCopyedSEQ"));
+    lblCopyedSEQ->setFont(bold);
+    lblCopyedSEQ->setMinimumWidth(50);
+    lblCopyedSEQ->hide();
+    commands->addWidget(lblCopyedSEQ);
+    commands->addSpacing(12);
+    btnMy = button(this, QStringLiteral("btnMy"), QStringLiteral("&MY"));
+    btnMy->hide();
+    btnMyDev = button(this, QStringLiteral("btnMyDev"), QStringLiteral("본인 개발담당"));
+    btnMyDev->hide();
+    btnWorkSchedule = button(this, QStringLiteral("btnWorkSchedule"), QStringLiteral("일정조회"));
+    commands->addWidget(btnMy);
+    commands->addWidget(btnMyDev);
+    commands->addWidget(btnWorkSchedule);
     commands->addStretch();
     btnSave = button(this, QStringLiteral("btnSave"), QStringLiteral("저장 F2"));
     btnClose = button(this, QStringLiteral("btnClose"), QStringLiteral("닫기(&C)"));
@@ -284,4 +361,41 @@ void frmSave::buildWindow() {
     commands->addWidget(btnClose);
     layout->addLayout(commands);
     resize(1000, 820);
+}
+
+// fraCopyArea: a copy of the request shown, with its own product, developer and answer
+// state; it takes the place of fraArea(1) while shown.
+QGroupBox* frmSave::buildCopyArea() {
+    fraCopyArea = new QGroupBox(this);
+    fraCopyArea->setObjectName(QStringLiteral("fraCopyArea"));
+    auto* copy = new QGridLayout(fraCopyArea);
+    copy->setVerticalSpacing(3);
+    cmbProducts[1] = list(fraCopyArea, QStringLiteral("cmbProducts_1"), true);
+    cmbUsers[2] = list(fraCopyArea, QStringLiteral("cmbUsers_2"), true);
+    cmbUsers[2]->setEnabled(false);
+    cmbField[3] = list(fraCopyArea, QStringLiteral("cmbField_3"), false);
+    cmbField[4] = list(fraCopyArea, QStringLiteral("cmbField_4"), false);
+    Label2[21] = label(fraCopyArea, QStringLiteral("개발자:"));
+    Label2[22] = label(fraCopyArea, QStringLiteral("요청내용:"));
+    Label2[23] = label(fraCopyArea, QStringLiteral("가능/진행상태:"));
+    copy->addWidget(cmbProducts[1], 0, 0, 1, 2);
+    copy->addWidget(Label2[21], 0, 2);
+    copy->addWidget(cmbUsers[2], 0, 3);
+    copy->addWidget(Label2[23], 0, 4);
+    copy->addWidget(cmbField[3], 0, 5);
+    copy->addWidget(cmbField[4], 0, 6);
+    txtField[4] = textBox(fraCopyArea, QStringLiteral("txtField_4"), 110);
+    copy->addWidget(Label2[22], 1, 0, Qt::AlignTop);
+    copy->addWidget(txtField[4], 1, 1, 1, 6);
+    btnCopySave = button(fraCopyArea, QStringLiteral("btnCopySave"), QStringLiteral("저장"));
+    btnCopyClose = button(fraCopyArea, QStringLiteral("btnCopyClose"), QStringLiteral("닫기"));
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    commands->addWidget(btnCopySave);
+    commands->addWidget(btnCopyClose);
+    copy->addLayout(commands, 2, 0, 1, 7);
+    copy->setColumnStretch(1, 2);
+    copy->setColumnStretch(3, 1);
+    copy->setRowStretch(1, 1);
+    return fraCopyArea;
 }

@@ -76,6 +76,7 @@ void frmSave::Form_Load() {
     param = false;
     OrgWorkYn = OrgReqType = OrgAgreeSt = 0;
     applyUserTools();
+    if (DecideUserTools(user_).testVersionVisible) cmbTestType->setCurrentIndex(0);
     fillLists();
     cmbField[5]->setCurrentIndex(PriorityNormal);
     Label2[25]->hide();   // a reason is asked only for "상"
@@ -98,7 +99,6 @@ void frmSave::applyUserTools() {
     frm_memo->setEnabled(tools.leaderMemoEnabled);
     Label2[27]->setVisible(tools.testVersionVisible);
     cmbTestType->setVisible(tools.testVersionVisible);
-    if (tools.testVersionVisible) cmbTestType->setCurrentIndex(0);
 }
 
 void frmSave::fillLists() {
@@ -223,6 +223,8 @@ void frmSave::LockArea(int area, const AreaState& state) {
         // not the frame.
         for (QWidget* child : fraArea[1]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!qobject_cast<QLabel*>(child)) child->setEnabled(enabled);
+        // Opening the area must not hand out what only some users may change.
+        if (enabled) applyUserTools();
         return;
     }
     requestAreaEnabled_ = enabled;

@@ -162,6 +162,8 @@ private slots:
         QVERIFY(e);
         QCOMPARE(e->windowTitle(), QStringLiteral("개발요청 - 『수정』"));
         QVERIFY(e->cmbField[1]->isEnabled());
+        QVERIFY(!e->cmbWorkPoint->isEnabled());   // opening the answer area hands out no head-only list
+        QVERIFY(!e->cmbWorkPointDesc->isEnabled());
         QVERIFY(!e->lblDisableMsg[1]->isVisible());
         QVERIFY(e->lblDisableMsg[0]->isVisible());   // somebody else's request
         QVERIFY(textBox(*e, 1)->isReadOnly());

@@ -1,5 +1,6 @@
 #include "issues/attachment_ftp.h"
 
+#include "db/session.h"
 #include "issues/attachment_rules.h"
 #include "issues/ftp_account.h"
 #include "issues/ftp_transfer.h"
@@ -33,6 +34,11 @@ bool DelFtpFile(const QString& remotePath) {
     FTP_DeleteFile(remotePath);
     FTP_Close();
     return true;
+}
+
+bool DeleteAttachmentOf(qint32 idx, const QString& storedName) {
+    if (SqlCount(QStringLiteral("issues"), OtherRequestsNamingCondition(storedName, idx)) > 0) return true;
+    return DelFtpFile(AttachRemotePath(storedName));
 }
 
 bool FtpDownloadFile(const QString& localDir, const QString& storedName, const TransferProgress& progress) {

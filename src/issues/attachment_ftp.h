@@ -18,6 +18,10 @@ bool UploadOneFile(const QString& localPath, const QString& storedName, const Tr
 // (a file already gone is as good as deleted).
 bool DelFtpFile(const QString& remotePath);
 
+// Deletes request idx's attachment from the server unless another request still names the
+// same file; true when it is gone or kept for that other request.
+bool DeleteAttachmentOf(qint32 idx, const QString& storedName);
+
 bool FtpDownloadFile(const QString& localDir, const QString& storedName, const TransferProgress& progress = {});
 
 // Downloads one attachment into the download folder unless a copy is there already, then

@@ -34,6 +34,12 @@ QString ClearAttachmentStatement(qint32 idx, int slot) {
            QStringLiteral(" where idx = ") + QString::number(idx);
 }
 
+QString OtherRequestsNamingCondition(const QString& storedName, qint32 idx) {
+    const QString name = QLatin1Char('\'') + SqlEscape(storedName) + QLatin1Char('\'');
+    return QStringLiteral("idx <> ") + QString::number(idx) + QStringLiteral(" and (filename1 = ") + name +
+           QStringLiteral(" or filename2 = ") + name + QStringLiteral(" or filename3 = ") + name + QLatin1Char(')');
+}
+
 QString AttachUploadRetryQuestion(int slot) {
     return QStringLiteral("첨부파일%1 업로드 실패!").arg(slot) + QStringLiteral("\r\n\r\n") +
            QStringLiteral("다시 시도하시겠습니까?");

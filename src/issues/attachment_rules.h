@@ -32,6 +32,9 @@ bool AttachTooLarge(qint64 bytes);
 QString RecordUploadedNamesStatement(qint32 idx, const std::array<QString, 3>& names);
 // Forgets the file of slot n (1..3) at once, without touching last_edit_dttm.
 QString ClearAttachmentStatement(qint32 idx, int slot);
+// Requests other than idx whose slots name the stored file (a copied request names its
+// source's files).
+QString OtherRequestsNamingCondition(const QString& storedName, qint32 idx);
 
 inline const QString kAttachAlreadyOnServerMessage =
     QStringLiteral("이미 서버에 올라간 파일이기 때문에, 삭제후(X버튼클릭) 첨부 가능합니다.");

@@ -42,7 +42,7 @@ void FrmMain::btnDel_Click() {
     }
     for (int column : {ListColumn::File1, ListColumn::File2, ListColumn::File3}) {
         const QString file = spList->Text(column, row);
-        if (!file.isEmpty() && !DelFtpFile(AttachRemotePath(file)))
+        if (!file.isEmpty() && !DeleteAttachmentOf(number, file))
             MsgInfo(QStringLiteral("첨부파일 삭제 도중 오류가 발생했습니다. Row=%1").arg(row));
     }
     spList->DeleteRows(row, 1);
@@ -97,7 +97,7 @@ void FrmMain::btnDelAllFiles_Click() {
             for (int slot = 1; slot <= 3; ++slot) {
                 const QString file = spList->Text(ListColumn::BizSeq + slot, row);
                 if (file.isEmpty()) continue;
-                if (!DelFtpFile(AttachRemotePath(file))) {
+                if (!DeleteAttachmentOf(rowNumber(spList, row), file)) {
                     MsgInfo(QStringLiteral("파일 삭제 도중 오류가 발생했습니다. Row=%1").arg(row));
                     continue;
                 }

@@ -87,7 +87,7 @@ bool frmSave::slotAcceptsDrop(QObject* watched, QEvent* event) {
 void frmSave::btnDelFile_Click(int i) {
     if (MsgQuestion(kAttachDeleteQuestion) != MsgYes) return;
     if (!fileTag_[i].isEmpty()) {
-        if (!DelFtpFile(AttachRemotePath(txtFilePath[i]->text()))) {
+        if (!DeleteAttachmentOf(CurIdx, txtFilePath[i]->text())) {
             MsgInfo(kAttachDeleteFailedMessage);
             return;
         }

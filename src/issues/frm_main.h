@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -123,6 +124,7 @@ public:
     // The viewer and finding a request by number (frm_main_viewer.cpp)
     void OpenViewer(qint32 number);
     void btnView_Click();
+    void btnView_RightPress(int i);
     void btnFindNum_Click();
     void btnFindNum_RightClick();
 
@@ -218,6 +220,7 @@ private:
     void placeResultPanels();
 
     void reloadOpenViewer(qint32 number);
+    std::array<std::pair<QHBoxLayout*, QHBoxLayout*>, 2> viewButtonEdges_{};   // top, bottom of txtDetail
     QList<qint32> recentNumbers_;   // found by number, most recent first
     bool findNumOpensEditor_ = false;   // the "Ctrl" mark of btnFindNum
     bool loaded_ = false;

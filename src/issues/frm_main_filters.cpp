@@ -460,6 +460,12 @@ void FrmMain::txtSearch2_Change() {
 // switching to another window is not leaving it.
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblSEQ && event->type() == QEvent::MouseButtonRelease) lblSEQ_Click();
+    for (int i = 0; i < 2; ++i)
+        if (watched == btnView[i] && event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            btnView_RightPress(i);
+            return true;
+        }
     if (watched == btnFindNum && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {

@@ -118,12 +118,17 @@ QFrame* FrmMain::buildBottomFrame() {
         btnView[i]->setObjectName(QStringLiteral("btnView_%1").arg(i));
         btnView[i]->setFixedWidth(28);
         connect(btnView[i], &QPushButton::clicked, this, &FrmMain::btnView_Click);
+        btnView[i]->installEventFilter(this);
         auto* top = new QHBoxLayout;
         top->addWidget(new QLabel(i == 0 ? QStringLiteral("요청내용") : QStringLiteral("답변내용"), fraBottom));
         top->addStretch();
         top->addWidget(btnView[i]);
+        auto* bottom = new QHBoxLayout;
+        bottom->addStretch();
+        viewButtonEdges_[i] = {top, bottom};
         column->addLayout(top);
         column->addWidget(txtDetail[i]);
+        column->addLayout(bottom);
         texts->addLayout(column);
     }
     layout->addLayout(texts, 1);
@@ -154,6 +159,14 @@ QFrame* FrmMain::buildBottomFrame() {
     connect(btnOpenDownloadFolder, &QPushButton::clicked, this,
             [] { prompts().openPath(ProgramFolder() + QStringLiteral("/download")); });
     return fraBottom;
+}
+
+// A right press moves the view button between the top and the bottom edge of its box.
+void FrmMain::btnView_RightPress(int i) {
+    auto [top, bottom] = viewButtonEdges_[i];
+    const bool atTop = top->indexOf(btnView[i]) >= 0;
+    (atTop ? top : bottom)->removeWidget(btnView[i]);
+    (atTop ? bottom : top)->addWidget(btnView[i]);
 }
 
 void FrmMain::cmbFont_Click() {

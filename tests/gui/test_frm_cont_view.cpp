@@ -125,6 +125,21 @@ private slots:
         QCOMPARE(openViewers(), 2);
     }
 
+    void viewButtonMovesBetweenTheEdgesOfItsBox() {
+        auto window = fixture->OpenShownMainWindow("tlm");
+        QVERIFY(window);
+        const int top = window->btnView[1]->mapTo(window.get(), QPoint()).y();
+        QTest::mouseClick(window->btnView[1], Qt::RightButton);
+        QTest::qWait(20);
+        const int bottom = window->btnView[1]->mapTo(window.get(), QPoint()).y();
+        QVERIFY(bottom > window->txtDetail[1]->mapTo(window.get(), QPoint()).y() + window->txtDetail[1]->height() - 1);
+        QVERIFY(bottom > top);
+        QTest::mouseClick(window->btnView[1], Qt::RightButton);
+        QTest::qWait(20);
+        QCOMPARE(window->btnView[1]->mapTo(window.get(), QPoint()).y(), top);
+        QCOMPARE(openViewers(), 0);   // a right press opens nothing
+    }
+
     void recentNumbersStartEmpty() {
         FrmMain window;
         ScriptedPrompts door;

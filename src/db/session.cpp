@@ -144,3 +144,5 @@ QString SqlEscape(const QString& text) {
     out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return out;
 }
+
+QString SqlDay(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }

@@ -2,6 +2,7 @@
 #include "db/client_recordset.h"
 #include "db/mysql_connection.h"
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <memory>
@@ -33,5 +34,7 @@ void CloseRecordset(std::unique_ptr<ClientRecordset>& rs);
 
 // Text placed inside single quotes: cut at a zero character, ' doubled, \ doubled.
 QString SqlEscape(const QString& text);
+// A day as statements write it: yyyy-mm-dd.
+QString SqlDay(const QDate& day);
 // The statement logs' line encoding: each character as four hex digits, byte-swapped.
 QString EncodeLogLine(const QString& text);

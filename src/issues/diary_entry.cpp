@@ -7,7 +7,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kLf = QStringLiteral("\n");
 
-QString dateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 }  // namespace
 
 QStringList DiaryGradeNames() {
@@ -50,7 +49,7 @@ QString DiaryLoadSql(qint32 seq) {
 
 QString DiaryInsertSql(const DiaryEntry& entry, const QString& writerId) {
     return QStringLiteral("INSERT INTO diary (writedate, writer, note, secret)") + QStringLiteral(" VALUES (") +
-           QStringLiteral(" '") + dateText(entry.writedate) + QStringLiteral("'") +
+           QStringLiteral(" '") + SqlDay(entry.writedate) + QStringLiteral("'") +
            QStringLiteral(",'") + SqlEscape(writerId) + QStringLiteral("'") +
            QStringLiteral(",'") + SqlEscape(DiaryNoteText(entry.memo)) + QStringLiteral("'") +
            QStringLiteral(", ") + QString::number(entry.grade) + QStringLiteral(")");
@@ -62,7 +61,7 @@ QString DiaryPartInsertSql(qint32 seq, qint32 partCode) {
 }
 
 QString DiaryUpdateSql(qint32 seq, const DiaryEntry& entry) {
-    return QStringLiteral("UPDATE diary") + QStringLiteral(" SET writedate = '") + dateText(entry.writedate) +
+    return QStringLiteral("UPDATE diary") + QStringLiteral(" SET writedate = '") + SqlDay(entry.writedate) +
            QStringLiteral("'") + QStringLiteral(",note = '") + SqlEscape(DiaryNoteText(entry.memo)) +
            QStringLiteral("'") + QStringLiteral(",secret = ") + QString::number(entry.grade) +
            QStringLiteral(" WHERE seq = ") + QString::number(seq);

@@ -5,12 +5,14 @@
 #include "issues/attachment_ftp.h"
 #include "issues/frm_save.h"
 #include "issues/issue_list_row.h"
+#include "issues/request_number_copy.h"
 #include "platform/app_title.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/user_prompts.h"
 #include "startup/identity.h"
+#include "ui/attachment_button.h"
 #include "ui/progress_bar_feed.h"
 
 #include <QComboBox>
@@ -26,11 +28,6 @@
 namespace {
 
 const QString kFontKey = QStringLiteral("TextZoom_FontSize");
-const QString kYellow = QStringLiteral("background-color: rgb(255, 255, 0);");
-
-QString colourStyle(const std::optional<QColor>& c) {
-    return c ? QStringLiteral("color: %1;").arg(c->name()) : QString();
-}
 
 }  // namespace
 
@@ -195,18 +192,18 @@ bool FrmContView::DispRec() {
     if (reqType == QLatin1String("1") || reqType == QLatin1String("2"))
         lblField[12]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     lblField[5]->setText(cells[RgstDttm].text);
-    lblField[5]->setStyleSheet(colourStyle(cells[RgstDttm].fore));
+    lblField[5]->setStyleSheet(TextColourStyle(cells[RgstDttm].fore));
     lblField[4]->setText(value("last_edit_dttm"));
     lblField[0]->setText(cells[RgstStatus].text);
     lblField[1]->setText(cells[Requester].text);
     lblField[2]->setText(cells[Product].text);
-    lblField[2]->setStyleSheet(colourStyle(cells[Product].fore));
+    lblField[2]->setStyleSheet(TextColourStyle(cells[Product].fore));
     lblField[3]->setText(cells[Customer].text);
     lblField[6]->setText(cells[Worker].text);
     lblField[7]->setText(cells[Workyn].text);
-    lblField[7]->setStyleSheet(colourStyle(cells[Workyn].fore));
+    lblField[7]->setStyleSheet(TextColourStyle(cells[Workyn].fore));
     lblField[8]->setText(cells[WorkStatus].text);
-    lblField[8]->setStyleSheet(colourStyle(cells[WorkStatus].fore));
+    lblField[8]->setStyleSheet(TextColourStyle(cells[WorkStatus].fore));
     lblField[9]->setText(cells[PlanDate].text);
     lblField[10]->setText(cells[EndDate].text);
     lblField[11]->setText(value("work_rate_pt") + QStringLiteral(" (") + value("work_rate_pt_memo") + QStringLiteral(")"));
@@ -215,12 +212,8 @@ bool FrmContView::DispRec() {
 
     bool anyFile = false;
     for (int i = 0; i < 3; ++i) {
-        const QString name = cells[File1 + i].text;
-        const bool present = !name.isEmpty();
-        anyFile = anyFile || present;
-        btnFileDownload[i]->setText(present ? name : QStringLiteral("첨부파일%1").arg(i + 1));
-        btnFileDownload[i]->setEnabled(present);
-        btnFileDownload[i]->setStyleSheet(present ? kYellow : QString());
+        ShowAttachmentButton(btnFileDownload[i], i, cells[File1 + i].text);
+        anyFile = anyFile || !cells[File1 + i].text.isEmpty();
     }
     btnFileDownloadAll->setEnabled(anyFile);
     CloseRecordset(rs);
@@ -247,12 +240,7 @@ void FrmContView::btnFileDownloadAll_Click() {
     DownloadAllAttachFiles(names, ProgressBarFeed(ProgressBar1));
 }
 
-void FrmContView::lblSEQ_Click() {
-    const QString number = lblSEQ->text();
-    if (number.isEmpty()) return;
-    prompts().setClipboardText(number);
-    MsgInfo(QStringLiteral("글번호(") + number + QStringLiteral(")를 클립보드에 복사했습니다."));
-}
+void FrmContView::lblSEQ_Click() { CopyRequestNumber(lblSEQ->text()); }
 
 bool FrmContView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblSEQ && event->type() == QEvent::MouseButtonRelease) lblSEQ_Click();

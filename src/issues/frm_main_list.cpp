@@ -10,6 +10,7 @@
 #include "platform/app_title.h"
 #include "platform/user_prompts.h"
 #include "startup/identity.h"
+#include "ui/attachment_button.h"
 #include "ui/spread_design.h"
 #include "ui/spread_layout_ini.h"
 #include "ui/spread_grid.h"
@@ -26,13 +27,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kYellowButton = QStringLiteral("background-color: rgb(255, 255, 0);");
-QString colourStyle(const QColor& c) { return QStringLiteral("color: %1;").arg(c.name()); }
-
-}  // namespace
 
 QWidget* FrmMain::buildListPage() {
     auto* page = new QWidget(this);
@@ -254,18 +248,14 @@ void FrmMain::ClearDetail() {
     }
     lblSEQ->setStyleSheet(QString());
     for (QTextEdit* box : txtDetail) box->clear();
-    for (int i = 0; i < 3; ++i) {
-        btnFileDownload[i]->setText(QStringLiteral("첨부파일%1").arg(i + 1));
-        btnFileDownload[i]->setEnabled(false);
-        btnFileDownload[i]->setStyleSheet(QString());
-    }
+    for (int i = 0; i < 3; ++i) ShowAttachmentButton(btnFileDownload[i], i, QString());
     btnFileDownloadAll->setEnabled(false);
 }
 
 void FrmMain::ShowDetail(int row) {
     ClearDetail();
     auto text = [this, row](int col) { return spList->Text(col, row); };
-    auto fore = [this, row](int col) { return colourStyle(spList->ForeColor(col, row)); };
+    auto fore = [this, row](int col) { return TextColourStyle(spList->ForeColor(col, row)); };
     lblSEQ->setText(text(ListColumn::Idx));
     lblField[0]->setText(QStringLiteral("(") + text(ListColumn::ReqType) + QStringLiteral(")"));
     lblField[1]->setText(QStringLiteral(" | ") + text(ListColumn::Requester) + QStringLiteral(" | "));
@@ -287,11 +277,8 @@ void FrmMain::ShowDetail(int row) {
     txtDetail[1]->setPlainText(text(ListColumn::WorkConts));
     for (int i = 0; i < 3; ++i) {
         const QString name = text(ListColumn::File1 + i);
-        if (name.isEmpty()) continue;
-        btnFileDownload[i]->setText(name);
-        btnFileDownload[i]->setEnabled(true);
-        btnFileDownload[i]->setStyleSheet(kYellowButton);
-        btnFileDownloadAll->setEnabled(true);
+        ShowAttachmentButton(btnFileDownload[i], i, name);
+        if (!name.isEmpty()) btnFileDownloadAll->setEnabled(true);
     }
 }
 

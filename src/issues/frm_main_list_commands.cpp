@@ -7,6 +7,7 @@
 #include "issues/attachment_ftp.h"
 #include "issues/attachment_rules.h"
 #include "issues/list_commands.h"
+#include "issues/request_number_copy.h"
 #include "platform/clock.h"
 #include "platform/user_prompts.h"
 #include "startup/identity.h"
@@ -126,11 +127,6 @@ void FrmMain::btnDevOnly_Click() {
     MsgInfo(QString::number(SqlExecute(BulkCloseStatement(*completion))) + QStringLiteral("건 처리완료!"));
 }
 
-void FrmMain::lblSEQ_Click() {
-    const QString number = lblSEQ->text();
-    if (number.isEmpty()) return;
-    prompts().setClipboardText(number);
-    MsgInfo(QStringLiteral("글번호(") + number + QStringLiteral(")를 클립보드에 복사했습니다."));
-}
+void FrmMain::lblSEQ_Click() { CopyRequestNumber(lblSEQ->text()); }
 
 void FrmMain::btnHelp_Click(int index) { MsgInfo(index == 0 ? ScoreHelpText() : BugHelpText()); }

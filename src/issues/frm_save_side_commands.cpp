@@ -3,6 +3,8 @@
 // the requester replaced, request numbers copied, and a copy of the request saved.
 #include "issues/frm_save.h"
 
+#include "issues/request_number_copy.h"
+
 #include "db/reference_lists.h"
 #include "db/session.h"
 #include "issues/attachment_rules.h"
@@ -215,12 +217,7 @@ void frmSave::lblField1_Click() {
     if (EditMode == EditModeEdit) btnSave_Click();
 }
 
-void frmSave::copyNumber(const QLabel* number) {
-    const QString text = number->text();
-    if (text.isEmpty() || text == QStringLiteral("0")) return;   // no request number yet
-    prompts().setClipboardText(text);
-    MsgInfo(CopyNumberMessage(text));
-}
+void frmSave::copyNumber(const QLabel* number) { CopyRequestNumber(number->text()); }
 
 void frmSave::btnCopy_Click(int i) {
     if (!CopyAllowed(i, user_)) return;

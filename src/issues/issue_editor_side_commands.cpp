@@ -110,5 +110,3 @@ std::optional<QString> RequesterForNumber(const QString& typed, const QStringLis
     return candidates[number - 1];
 }
 
-QString CopyNumberMessage(const QString& number) { return QStringLiteral("글번호(") + number +
-    QStringLiteral(")를 클립보드에 복사했습니다."); }

@@ -68,5 +68,3 @@ QString RequesterChoicePrompt(const QStringList& candidates);
 // The candidate whose number (1..n) was typed; nothing for anything else.
 std::optional<QString> RequesterForNumber(const QString& typed, const QStringList& candidates);
 
-// Click on a request number.
-QString CopyNumberMessage(const QString& number);

@@ -24,7 +24,6 @@ constexpr int kRgstStatusDone = 3;
 
 QString Number(qint64 value) { return QString::number(value); }
 
-QString SqlDay(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
 
 QString DateClause(const IssueFilter& f) {
     const QString from = SqlDay(f.dateFrom);

@@ -9,7 +9,7 @@ namespace {
 QString Quoted(const QString& text) { return QLatin1Char('\'') + SqlEscape(text) + QLatin1Char('\''); }
 QString Number(const QString& text) { return QString::number(LeadingNumber(text)); }
 QString Date(const std::optional<QDate>& date) {
-    return QLatin1Char('\'') + (date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QString()) + QLatin1Char('\'');
+    return QLatin1Char('\'') + (date ? SqlDay(*date) : QString()) + QLatin1Char('\'');
 }
 // An UPDATE keeps the stored code of a list that shows none of its entries (a product
 // since closed for requests, say) instead of writing -1 over it.

@@ -1,9 +1,10 @@
 #include "issues/list_commands.h"
 
+#include "db/session.h"
+
 #include <QStringList>
 
 namespace {
-QString day(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 const QString kBlankLine = QStringLiteral("\r\n\r\n");
 }  // namespace
 
@@ -41,12 +42,12 @@ std::optional<QDate> ParseBulkCloseDate(const QString& typed) {
 }
 
 QString BulkCloseStatement(const QDate& completion) {
-    const QString d = day(completion);
+    const QString d = SqlDay(completion);
     return QStringLiteral("Update issues") + QStringLiteral(" set plandate = '") + d + QStringLiteral("'") +
            QStringLiteral(" ,enddate = '") + d + QStringLiteral("'") + QStringLiteral(" ,work_status = 4") +
            QStringLiteral(" ,work_conts = concat('[견적 장기보류건 일괄 완료처리] ',work_conts)") +
            QStringLiteral(" where worker = '홍길동'") + QStringLiteral(" and workyn = 4") +
-           QStringLiteral(" and work_status = 2") + QStringLiteral(" and rgst_dttm <= '") + day(completion.addDays(-184)) +
+           QStringLiteral(" and work_status = 2") + QStringLiteral(" and rgst_dttm <= '") + SqlDay(completion.addDays(-184)) +
            QStringLiteral(" 23:59:59'");
 }
 

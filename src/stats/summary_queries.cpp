@@ -10,7 +10,6 @@ const QString kActiveUsersOnly = QStringLiteral(" AND u.hidden=0");
 // Diary entries were first written on this day; earlier periods would count nothing sound.
 const QDate kFirstDiaryDay(2017, 12, 1);
 
-QString SqlDay(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
 
 QString WholeDays(const QString& column, const QDate& from, const QDate& to) {
     return QStringLiteral(" WHERE ") + column + QStringLiteral(" between '") + SqlDay(from)

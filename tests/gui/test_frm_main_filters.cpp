@@ -53,13 +53,6 @@ void typeText(QWidget* box, const QString& text) {
     QApplication::sendEvent(box, &commit);
 }
 
-// Every filter at "all", every period, the list refreshed.
-void showEverything(FrmMain& w) {
-    w.ResetFilters();
-    w.cmbTerm->setCurrentIndex(0);
-    w.btnRefresh_Click();
-}
-
 }  // namespace
 
 class TestFrmMainFilters : public QObject {
@@ -160,7 +153,7 @@ private slots:
         ScriptedPrompts prompts;
         auto window = openWindow("tlm");
         QVERIFY(window);
-        showEverything(*window);
+        ShowEverything(*window);
         setup(*window);
         window->btnRefresh_Click();
 
@@ -178,7 +171,7 @@ private slots:
         ScriptedPrompts prompts;
         auto window = openWindow("tlm");
         QVERIFY(window);
-        showEverything(*window);
+        ShowEverything(*window);
         setPeriod(*window, 1, 1, 0);
         window->cmbSort->setCurrentIndex(1);
         window->btnRefresh_Click();
@@ -221,7 +214,7 @@ private slots:
             auto window = openWindow("tlm");
             QVERIFY(window);
             if (window->chkAutoRefresh->isChecked() != autoRefresh) window->chkAutoRefresh->click();
-            showEverything(*window);
+            ShowEverything(*window);
             prepare(*window);
             window->btnRefresh_Click();
             const QStringList before = GridColumn(*window->spList, ListColumn::Idx);
@@ -253,7 +246,7 @@ private slots:
         QVERIFY(window);
         window->chkAutoRefresh->click();
         QVERIFY(!window->chkAutoRefresh->isChecked());
-        showEverything(*window);
+        ShowEverything(*window);
         const int rows = window->spList->MaxRows();
         typeText(window->txtSearch[1], "약국");
         QCOMPARE(window->spList->MaxRows(), rows);
@@ -450,7 +443,7 @@ private slots:
                            "' WHERE idx = 297") == 1);
         QVERIFY(SqlExecute("UPDATE issues SET rgst_conts = '" + SqlEscape("x' OR '1'='1 전표&&오류") +
                            "' WHERE idx = 295") == 1);
-        showEverything(*window);
+        ShowEverything(*window);
         window->txtSearch[0]->setText(typed);
         QTest::keyClick(window->txtSearch[0], Qt::Key_Return);
 
@@ -488,7 +481,7 @@ private slots:
         ScriptedPrompts prompts;
         auto window = openWindow("tlm");
         QVERIFY(window);
-        showEverything(*window);
+        ShowEverything(*window);
         setPeriod(*window, 1, 0, 0);   // numbers ignore the filters
         window->txtSearch[2]->setText(from);
         QCOMPARE(window->txtSearch[3]->isEnabled(), !from.isEmpty());
@@ -506,7 +499,7 @@ private slots:
         auto window = openWindow("tlm");
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        showEverything(*window);
+        ShowEverything(*window);
         const QStringList all = GridColumn(*window->spList, ListColumn::Idx);
         QComboBox* requester = window->cmbUsers[0];
 
@@ -539,7 +532,7 @@ private slots:
         ScriptedPrompts prompts;
         auto window = openWindow("tlm");
         QVERIFY(window);
-        showEverything(*window);
+        ShowEverything(*window);
         selectText(window->cmbUsers[0], "김민지");
         window->cmbUsers[0]->setEditText("김민");
         window->btnRefresh_Click();

@@ -24,12 +24,6 @@ namespace {
 
 const QColor kNone;   // the cell keeps the grid's own colour
 
-void showEverything(FrmMain& w) {
-    w.ResetFilters();
-    w.cmbTerm->setCurrentIndex(0);
-    w.btnRefresh_Click();
-}
-
 int rowOf(const FrmMain& w, const QString& idx) { return w.spList->FindRow(ListColumn::Idx, idx); }
 
 QStringList rowTexts(const SpreadGrid& grid, int row) {
@@ -137,7 +131,7 @@ private slots:
         auto window = openWindow("tlm");
         QVERIFY(window);
         SetClockOverride(QDateTime(QDate::currentDate().addDays(daysLater), QTime(9, 0)));
-        showEverything(*window);
+        ShowEverything(*window);
 
         const QString idx = QueryColumn("SELECT MAX(idx) FROM issues WHERE " + which).value(0);
         const int row = rowOf(*window, idx);
@@ -167,7 +161,7 @@ private slots:
         if (user == QLatin1String("kimcs")) prompts.expectQuestion("배포예정일이 지난 건이", false);
         auto window = openWindow(user);
         QVERIFY(window);
-        showEverything(*window);
+        ShowEverything(*window);
         QCOMPARE(window->spList->ForeColor(col, rowOf(*window, idx)), QColor(0, 0, 255));
 
         window->cmbUsers[box]->setCurrentIndex(window->cmbUsers[box]->findText(gUserName));
@@ -202,7 +196,7 @@ private slots:
         ScriptedPrompts prompts;
         auto window = openWindow("tlm");
         QVERIFY(window);
-        showEverything(*window);
+        ShowEverything(*window);
         const int product = rowOf(*window, "214");
         const int agree = rowOf(*window, "297");
         QCOMPARE(window->spList->ForeColor(ListColumn::Product, product), QColor(0, 0, 255));
@@ -232,7 +226,7 @@ private slots:
         ScriptedPrompts prompts;
         auto window = openWindow("tlm");
         QVERIFY(window);
-        showEverything(*window);
+        ShowEverything(*window);
         const int row = rowOf(*window, "298");
         const int rows = window->spList->MaxRows();
         QVERIFY(SqlExecute("DELETE FROM issues WHERE idx = 298") == 1);
@@ -249,7 +243,7 @@ private slots:
         ScriptedPrompts prompts;
         auto window = openWindow("tlm");
         QVERIFY(window);
-        showEverything(*window);
+        ShowEverything(*window);
         moveTo(*window, rowOf(*window, "214"));
         QCOMPARE(window->lblSEQ->text(), QStringLiteral("214"));
 
@@ -302,7 +296,7 @@ private slots:
         ScriptedPrompts prompts;
         auto window = openWindow("tlm");
         QVERIFY(window);
-        showEverything(*window);
+        ShowEverything(*window);
         moveTo(*window, rowOf(*window, "298"));   // a row with a file first: nothing may be left over
         const int row = rowOf(*window, idx);
         QVERIFY(row > 1);
@@ -365,7 +359,7 @@ private slots:
         ScriptedPrompts prompts;
         auto window = openWindow(user);
         QVERIFY(window);
-        showEverything(*window);
+        ShowEverything(*window);
         const QModelIndex cell = window->spList->model()->index(0, col - 1);
         window->spList->scrollTo(cell);
         const QPoint at = window->spList->visualRect(cell).center();

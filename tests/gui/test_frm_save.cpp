@@ -24,10 +24,6 @@ const QString kTypedText = QStringLiteral("고객 'A' 요청: C:\\temp\\ 똠\n�
 const QString kStoredText = QStringLiteral("고객 'A' 요청: C:\\temp\\ 똠\r\n둘째 줄 \\' 끝");
 const qint32 kProductErp = 25;   // 통합ERP
 
-QString column(qint32 idx, const QString& name) {
-    return SqlGetValue(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM issues WHERE idx=") + QString::number(idx));
-}
-
 // A choice the user makes: the list moves and reports the click.
 void choose(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
@@ -52,14 +48,7 @@ class TestFrmSave : public QObject {
     Q_OBJECT
     std::unique_ptr<MainWindowFixture> fixture;
 
-    std::unique_ptr<frmSave> openEditor(const QString& user, qint32 idx) {
-        if (!fixture->LogInAs(user)) return nullptr;
-        auto editor = std::make_unique<frmSave>();
-        if (!editor->OpenRec(idx)) return nullptr;
-        editor->show();
-        if (!QTest::qWaitForWindowExposed(editor.get())) return nullptr;
-        return editor;
-    }
+    std::unique_ptr<frmSave> openEditor(const QString& user, qint32 idx) { return fixture->OpenShownEditor(user, idx); }
 
     // A new request that passes every check.
     static void fillNewRequest(frmSave& e) {
@@ -96,13 +85,13 @@ private slots:
         QCOMPARE(e->result(), int(QDialog::Accepted));
         const qint32 idx = e->CurIdx;
         QVERIFY(idx > 0);
-        QCOMPARE(column(idx, "rgst_conts"), kStoredText);
-        QCOMPARE(column(idx, "custname"), QStringLiteral("한길건설"));
-        QCOMPARE(column(idx, "rgster"), QStringLiteral("박선주"));
-        QCOMPARE(column(idx, "worker"), QStringLiteral("김철수"));
-        QCOMPARE(column(idx, "appcode"), QString::number(kProductErp));
-        QCOMPARE(column(idx, "priority"), QStringLiteral("1"));
-        QCOMPARE(column(idx, "agree_st"), QStringLiteral("0"));   // an improvement waits for the team leader
+        QCOMPARE(IssueColumn(idx, "rgst_conts"), kStoredText);
+        QCOMPARE(IssueColumn(idx, "custname"), QStringLiteral("한길건설"));
+        QCOMPARE(IssueColumn(idx, "rgster"), QStringLiteral("박선주"));
+        QCOMPARE(IssueColumn(idx, "worker"), QStringLiteral("김철수"));
+        QCOMPARE(IssueColumn(idx, "appcode"), QString::number(kProductErp));
+        QCOMPARE(IssueColumn(idx, "priority"), QStringLiteral("1"));
+        QCOMPARE(IssueColumn(idx, "agree_st"), QStringLiteral("0"));   // an improvement waits for the team leader
     }
 
     void failingCheckTellsAndFocuses_data() {
@@ -157,7 +146,7 @@ private slots:
         ScriptedPrompts door;
         const qint32 idx = requestWhere(QStringLiteral("a.worker='김철수' and a.agree_st=1 and a.workyn=0 and a.rgster<>'김철수'"));
         QVERIFY(idx > 0);
-        const QString request = column(idx, "rgst_conts");
+        const QString request = IssueColumn(idx, "rgst_conts");
         auto e = openEditor(QStringLiteral("kimcs"), idx);
         QVERIFY(e);
         QCOMPARE(e->windowTitle(), QStringLiteral("개발요청 - 『수정』"));
@@ -177,12 +166,12 @@ private slots:
         e->btnSave_Click();
         QVERIFY(door.allConsumed());
         QVERIFY(e->param);
-        QCOMPARE(column(idx, "workyn"), QStringLiteral("1"));
-        QCOMPARE(column(idx, "work_status"), QStringLiteral("1"));
-        QCOMPARE(column(idx, "work_conts"), QStringLiteral("다음 배포에 반영합니다.\r\n'확인'"));
-        QCOMPARE(column(idx, "plandate"), QDate::currentDate().toString(Qt::ISODate));
-        QCOMPARE(column(idx, "rgst_conts"), request);
-        QVERIFY(column(idx, "reply_dttm") != QStringLiteral("0000-00-00 00:00:00"));   // the first answer
+        QCOMPARE(IssueColumn(idx, "workyn"), QStringLiteral("1"));
+        QCOMPARE(IssueColumn(idx, "work_status"), QStringLiteral("1"));
+        QCOMPARE(IssueColumn(idx, "work_conts"), QStringLiteral("다음 배포에 반영합니다.\r\n'확인'"));
+        QCOMPARE(IssueColumn(idx, "plandate"), QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(IssueColumn(idx, "rgst_conts"), request);
+        QVERIFY(IssueColumn(idx, "reply_dttm") != QStringLiteral("0000-00-00 00:00:00"));   // the first answer
     }
 
     void answerCheckFocusesThePicker() {
@@ -259,7 +248,7 @@ private slots:
         QVERIFY(!e->param);
         QVERIFY(e->isVisible());
         QCOMPARE(e->FieldText(2), QStringLiteral("내 답변"));   // the user's text is still there
-        QCOMPARE(column(idx, "work_conts"), QStringLiteral("다른 사람 답변"));
+        QCOMPARE(IssueColumn(idx, "work_conts"), QStringLiteral("다른 사람 답변"));
     }
 
     void closingAsksOnlyWhenSomethingIsUnsaved() {

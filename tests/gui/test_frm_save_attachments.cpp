@@ -33,10 +33,6 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QString column(qint32 idx, const QString& name) {
-    return SqlGetValue(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM issues WHERE idx=") + QString::number(idx));
-}
-
 }  // namespace
 
 class TestFrmSaveAttachments : public QObject {
@@ -91,9 +87,9 @@ private slots:
         QCOMPARE(idx, firstIdx);
         const QString first = QStringLiteral("%1-1-보고서 a.txt").arg(idx);
         const QString third = QStringLiteral("%1-3-c.bin").arg(idx);
-        QCOMPARE(column(idx, "filename1"), first);
-        QCOMPARE(column(idx, "filename2"), QString());
-        QCOMPARE(column(idx, "filename3"), third);
+        QCOMPARE(IssueColumn(idx, "filename1"), first);
+        QCOMPARE(IssueColumn(idx, "filename2"), QString());
+        QCOMPARE(IssueColumn(idx, "filename3"), third);
         QCOMPARE(readAll(kServerDir + first), readAll(a));
         QCOMPARE(readAll(kServerDir + third), readAll(c));
 
@@ -122,7 +118,7 @@ private slots:
         door.expectQuestion(QStringLiteral("정말 첨부파일을 삭제할까요?"), true);
         e.btnDelFile_Click(0);
         QVERIFY(!QFile::exists(kServerDir + first));
-        QCOMPARE(column(idx, "filename1"), QString());
+        QCOMPARE(IssueColumn(idx, "filename1"), QString());
         QCOMPARE(e.txtFilePath[0]->text(), QString());
         QVERIFY(e.btnSelectFile[0]->isEnabled());
 
@@ -142,8 +138,8 @@ private slots:
         QVERIFY(door.allConsumed());
         QVERIFY(e.param);
         const QString replaced = QStringLiteral("%1-1-d's.txt").arg(idx);
-        QCOMPARE(column(idx, "filename1"), replaced);
-        QCOMPARE(column(idx, "filename2"), QString());
+        QCOMPARE(IssueColumn(idx, "filename1"), replaced);
+        QCOMPARE(IssueColumn(idx, "filename2"), QString());
         QCOMPARE(readAll(kServerDir + replaced), readAll(d));
     }
 

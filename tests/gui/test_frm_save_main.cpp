@@ -23,12 +23,6 @@ namespace {
 
 const QString kServerDir = QStringLiteral(REQORA_STACK_DIR "/ftp/inhouse_downloads/issues_attachfiles/");
 
-void showEverything(FrmMain& w) {
-    w.ResetFilters();
-    w.cmbTerm->setCurrentIndex(0);
-    w.btnRefresh_Click();
-}
-
 void moveTo(FrmMain& w, int row) { w.spList->setCurrentIndex(w.spList->model()->index(row - 1, 0)); }
 
 void choose(QComboBox* combo, int code) {
@@ -51,7 +45,7 @@ class TestFrmSaveMain : public QObject {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
         if (developer && !QTest::qWaitFor([&door] { return door.allConsumed(); })) return nullptr;
-        showEverything(*window);
+        ShowEverything(*window);
         return window;
     }
 

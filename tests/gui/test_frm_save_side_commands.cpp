@@ -22,11 +22,6 @@
 
 namespace {
 
-QString column(qint32 idx, const QString& name) {
-    return SqlGetValue(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM issues WHERE idx=") +
-                       QString::number(idx));
-}
-
 QPlainTextEdit* textBox(frmSave& e, int i) { return qobject_cast<QPlainTextEdit*>(e.txtField[i]); }
 
 // The caret at the end of the answer, as after typing it.
@@ -38,24 +33,14 @@ class TestFrmSaveSideCommands : public QObject {
     Q_OBJECT
     std::unique_ptr<MainWindowFixture> fixture;
 
-    std::unique_ptr<frmSave> openEditor(const QString& user, qint32 idx) {
-        if (!fixture->LogInAs(user)) return nullptr;
-        auto editor = std::make_unique<frmSave>();
-        if (!editor->OpenRec(idx)) return nullptr;
-        editor->show();
-        if (!QTest::qWaitForWindowExposed(editor.get())) return nullptr;
-        return editor;
-    }
+    std::unique_ptr<frmSave> openEditor(const QString& user, qint32 idx) { return fixture->OpenShownEditor(user, idx); }
 
 private slots:
     void init() {
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
     }
-    void cleanup() {
-        SetClockOverride(QDateTime());
-        fixture.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void toolsPerUser_data() {
         QTest::addColumn<QString>("user");
@@ -130,7 +115,7 @@ private slots:
         e->btnMy->click();
         QVERIFY(door.allConsumed());
         QVERIFY(e->param);
-        QCOMPARE(column(5, "worker"), QStringLiteral("김철수"));
+        QCOMPARE(IssueColumn(5, "worker"), QStringLiteral("김철수"));
     }
 
     void requestFillIns() {
@@ -219,19 +204,19 @@ private slots:
         ScriptedPrompts door;
         auto e = openEditor(QStringLiteral("pqa"), 11);
         QVERIFY(e);
-        const QString lastEdit = column(11, "last_edit_dttm");
+        const QString lastEdit = IssueColumn(11, "last_edit_dttm");
         e->cmbTestType->setCurrentIndex(1);
         door.expectMessage(QStringLiteral("처리되었습니다."));
         e->btnTestVer->click();
-        QCOMPARE(column(11, "testver_type"), QStringLiteral("1"));
-        QVERIFY(column(11, "testver_dttm") != QStringLiteral("0000-00-00 00:00:00"));
+        QCOMPARE(IssueColumn(11, "testver_type"), QStringLiteral("1"));
+        QVERIFY(IssueColumn(11, "testver_dttm") != QStringLiteral("0000-00-00 00:00:00"));
 
         const QString memo = QStringLiteral("고객 'A' 확인\\ 필요\n둘째 줄");
         textBox(*e, 6)->setPlainText(memo);
         door.expectMessage(QStringLiteral("저장되었습니다."));
         e->btn_memo->click();
-        QCOMPARE(column(11, "leadermemo"), QStringLiteral("고객 'A' 확인\\ 필요\r\n둘째 줄"));
-        QCOMPARE(column(11, "last_edit_dttm"), lastEdit);
+        QCOMPARE(IssueColumn(11, "leadermemo"), QStringLiteral("고객 'A' 확인\\ 필요\r\n둘째 줄"));
+        QCOMPARE(IssueColumn(11, "last_edit_dttm"), lastEdit);
 
         door.expectFloat(QStringLiteral("자료를 저장하였습니다."));
         e->btnSave->click();
@@ -283,14 +268,14 @@ private slots:
         QVERIFY(!e->fraCopyArea->isVisible());
         const qint32 copy = e->lblCopyedSEQ->text().toInt();
         QVERIFY(copy > 156);
-        QCOMPARE(column(copy, "rgst_conts"), QStringLiteral("#156 ") + column(156, "rgst_conts"));
-        QCOMPARE(column(copy, "rgster"), column(156, "rgster"));
-        QCOMPARE(column(copy, "appcode"), QStringLiteral("25"));
-        QCOMPARE(column(copy, "worker"), charge);
-        QCOMPARE(column(copy, "workyn"), QStringLiteral("1"));
-        QCOMPARE(column(copy, "agree_st"), QStringLiteral("1"));
-        QCOMPARE(column(copy, "work_conts"), QString());
-        QCOMPARE(column(copy, "filename1"), column(156, "filename1"));
+        QCOMPARE(IssueColumn(copy, "rgst_conts"), QStringLiteral("#156 ") + IssueColumn(156, "rgst_conts"));
+        QCOMPARE(IssueColumn(copy, "rgster"), IssueColumn(156, "rgster"));
+        QCOMPARE(IssueColumn(copy, "appcode"), QStringLiteral("25"));
+        QCOMPARE(IssueColumn(copy, "worker"), charge);
+        QCOMPARE(IssueColumn(copy, "workyn"), QStringLiteral("1"));
+        QCOMPARE(IssueColumn(copy, "agree_st"), QStringLiteral("1"));
+        QCOMPARE(IssueColumn(copy, "work_conts"), QString());
+        QCOMPARE(IssueColumn(copy, "filename1"), IssueColumn(156, "filename1"));
         QVERIFY(!e->IsDirty);   // the source is untouched
 
         door.expectMessage(QStringLiteral("글번호(") + QString::number(copy) + QStringLiteral(")를 클립보드에 복사했습니다."));
@@ -314,7 +299,7 @@ private slots:
             .expectFloat(QStringLiteral("자료를 저장하였습니다."));
         QTest::mouseClick(e->lblField[1], Qt::LeftButton);
         QVERIFY(door.allConsumed());
-        QCOMPARE(column(5, "rgster"), QStringLiteral("정태림"));
+        QCOMPARE(IssueColumn(5, "rgster"), QStringLiteral("정태림"));
 
         // Somebody still here stays the requester.
         auto again = openEditor(QStringLiteral("tlm"), 11);

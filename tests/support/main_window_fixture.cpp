@@ -3,12 +3,14 @@
 #include "db/reference_lists.h"
 #include "db/session.h"
 #include "issues/frm_main.h"
+#include "issues/frm_save.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "startup/identity.h"
 #include "support/test_database.h"
 
+#include <QComboBox>
 #include <QTest>
 #include "ui/spread_grid.h"
 
@@ -58,4 +60,23 @@ std::unique_ptr<FrmMain> MainWindowFixture::OpenShownMainWindow(const QString& i
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
     return window;
+}
+
+std::unique_ptr<frmSave> MainWindowFixture::OpenShownEditor(const QString& id, qint32 idx) {
+    if (!LogInAs(id)) return nullptr;
+    auto editor = std::make_unique<frmSave>();
+    if (!editor->OpenRec(idx)) return nullptr;
+    editor->show();
+    if (!QTest::qWaitForWindowExposed(editor.get())) return nullptr;
+    return editor;
+}
+
+QString IssueColumn(qint32 idx, const QString& name) {
+    return SqlGetValue(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM issues WHERE idx=") + QString::number(idx));
+}
+
+void ShowEverything(FrmMain& window) {
+    window.ResetFilters();
+    window.cmbTerm->setCurrentIndex(0);
+    window.btnRefresh_Click();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class FrmMain;
+class frmSave;
 
 class SpreadGrid;
 
@@ -21,6 +22,9 @@ public:
     bool LogInAs(const QString& id);
     // The main window of that user, shown and exposed; null when either failed.
     std::unique_ptr<FrmMain> OpenShownMainWindow(const QString& id);
+    // The editor of that user on request idx (0 = new), shown and exposed; null when any
+    // step failed.
+    std::unique_ptr<frmSave> OpenShownEditor(const QString& id, qint32 idx);
 
 private:
     QTemporaryDir programDir_;
@@ -32,5 +36,9 @@ private:
 QStringList QueryColumn(const QString& sql);
 // The request numbers that meet a condition, newest first, as the list joins its rows.
 QStringList IssuesWhere(const QString& condition);
+// One column of one request as stored.
+QString IssueColumn(qint32 idx, const QString& name);
+// Every filter at "all", every period, the list refreshed.
+void ShowEverything(FrmMain& window);
 // The texts of one grid column, rows 1 to the row count.
 QStringList GridColumn(const SpreadGrid& grid, int col);

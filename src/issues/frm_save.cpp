@@ -160,8 +160,11 @@ bool frmSave::DispRec(qint32 idx) {
     OrgAgreeSt = r.agreeSt;
     lblField[1]->setText(r.rgster);
     refreshMyDev();
-    setComboText(cmbUsers[0], r.worker);   // decides the answer area
+    setComboText(cmbUsers[0], r.worker);
     setComboText(cmbUsers[3], r.worker);
+    // The developer's text changes only when it differs from what the box showed (never for
+    // a request without one), so the load decides the answer area itself.
+    LockArea(1, modes.answerArea);
     setComboText(cmbUsers[1], r.helper);
     CmbFindItemData(cmbProducts[0], r.appcode, true);
     SetFieldText(0, r.custname);

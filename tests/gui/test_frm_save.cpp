@@ -197,6 +197,11 @@ private slots:
         QTest::newRow("staff on another's request") << "parksj" << confirmed << false << false << "※ 개발 담당자만 입력이 가능합니다.";
         QTest::newRow("requester") << "yoonhj" << confirmed << true << false << "※ 개발 담당자만 입력이 가능합니다.";
         QTest::newRow("head of development") << "pqa" << confirmed << true << true << "";
+        // A request nobody develops yet: only the head of development answers it.
+        const QString noDeveloper = QStringLiteral("a.worker='' and a.agree_st=1 and a.rgster='이재훈'");
+        QTest::newRow("staff, no developer") << "parksj" << noDeveloper << false << false << "※ 개발 담당자만 입력이 가능합니다.";
+        QTest::newRow("developer, no developer") << "kimcs" << noDeveloper << false << false << "※ 개발 담당자만 입력이 가능합니다.";
+        QTest::newRow("head of development, no developer") << "pqa" << noDeveloper << true << true << "";
         QTest::newRow("developer, not confirmed")
             << "kimcs" << "a.worker='김철수' and a.agree_st=0" << false << false
             << "상담/영업팀장 [미확인건]이므로 답변을 입력할 수 없습니다.";

@@ -158,6 +158,7 @@ bool frmSave::DispRec(qint32 idx) {
     lblField[3]->setText(r.lastEditDttm);
     lblField[3]->setStyleSheet(modes.lastEditHighlighted ? kBlueText : QString());
     OrgAgreeSt = r.agreeSt;
+    OrgRequesterDept = r.rgsterDept;
     lblField[1]->setText(r.rgster);
     refreshMyDev();
     setComboText(cmbUsers[0], r.worker);

@@ -186,6 +186,7 @@ private:
     int OrgWorkYn = 0;
     int OrgReqType = 0;
     int OrgAgreeSt = 0;
+    int OrgRequesterDept = -1;         // the loaded requester's department, for the leader's confirmation
     bool requestAreaEnabled_ = true;   // fraArea(0) tag
     bool answerAreaEnabled_ = true;    // fraArea(1) tag
     bool requesterChanged_ = false;    // lblField(1) tag "Y"

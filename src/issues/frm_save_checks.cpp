@@ -58,6 +58,7 @@ IssueEditorState frmSave::ReadEditorState() const {
     s.orgWorkYn = OrgWorkYn;
     s.orgReqType = OrgReqType;
     s.orgAgreeSt = OrgAgreeSt;
+    s.requesterDept = OrgRequesterDept;
     s.lastEditToken = lblField[3]->text();
     return s;
 }

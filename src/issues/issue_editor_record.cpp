@@ -55,13 +55,19 @@ QString MissingIssueMessage(qint32 idx) {
            QStringLiteral("존재하지 않는 개발요청 번호입니다.");
 }
 
+QString RequesterDeptQuery(const QString& requester) {
+    return QStringLiteral("SELECT deptcode FROM user WHERE name='") + SqlEscape(requester) + QStringLiteral("'");
+}
+
 std::optional<IssueEditorRecord> LoadIssueEditorRecord(qint32 idx) {
     std::unique_ptr<ClientRecordset> rs;
     if (SqlOpen(rs, IssueEditorRecordQuery(idx)) < 1) {
         MsgInfo(MissingIssueMessage(idx));
         return std::nullopt;
     }
-    const IssueEditorRecord record = ReadIssueEditorRecord(*rs);
+    IssueEditorRecord record = ReadIssueEditorRecord(*rs);
     CloseRecordset(rs);
+    const QString dept = SqlGetValue(RequesterDeptQuery(record.rgster));
+    if (!dept.isEmpty()) record.rgsterDept = int(LeadingNumber(dept));
     return record;
 }

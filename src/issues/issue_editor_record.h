@@ -6,12 +6,15 @@
 #include <array>
 #include <optional>
 
+inline constexpr int kUnknownDept = -1;
+
 // One request as the editor loads it: the columns of "SELECT *" it puts into its
 // controls, as texts or numbers. Dates and date-times are the database's own texts.
 struct IssueEditorRecord {
     qint32 idx = 0;
     QString rgstDttm, lastEditDttm;   // lastEditDttm is the save's concurrency token
     QString rgster, worker, helper;
+    int rgsterDept = kUnknownDept;    // the requester's department, from the user list
     qint32 appcode = 0;
     QString custname, rgstConts;
     int reqType = 0, rgstStatus = 0;
@@ -34,6 +37,9 @@ QString IssueEditorRecordQuery(qint32 idx);
 IssueEditorRecord ReadIssueEditorRecord(const ClientRecordset& rs);
 // What a new request starts with: the user as requester, everything else empty.
 IssueEditorRecord NewIssueEditorRecord(const EditorUser& user);
+
+// The requester's department, looked up by name as the list joins it.
+QString RequesterDeptQuery(const QString& requester);
 
 QString MissingIssueMessage(qint32 idx);
 // Reads request idx for the editor; a request that does not exist (deleted meanwhile, or

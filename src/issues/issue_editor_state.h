@@ -51,5 +51,6 @@ struct IssueEditorState {
     int orgWorkYn = 0;
     int orgReqType = 0;
     int orgAgreeSt = 0;
+    int requesterDept = -1;           // the loaded requester's department; -1 unknown
     QString lastEditToken;            // lblField(3): last_edit_dttm exactly as read
 };

@@ -2,6 +2,7 @@
 
 #include "db/session.h"
 #include "issues/issue_codes.h"
+#include "issues/leader_confirmation.h"
 #include "support/leading_number.h"
 
 namespace {
@@ -29,7 +30,8 @@ int AgreeForInsert(int reqType) {
 }
 
 int AgreeForUpdate(const IssueEditorState& state, const EditorUser& user) {
-    if (user.levelZero && user.group == 0) return AgreeConfirmed;
+    if (user.levelZero && user.group == 0 && LeaderConfirmsDept(user.group, user.dept, user.id, state.requesterDept))
+        return AgreeConfirmed;
     if (state.reqType != state.orgReqType && (state.reqType == ReqTypeAS || state.reqType == ReqTypeNew))
         return AgreeConfirmed;
     return state.orgAgreeSt;

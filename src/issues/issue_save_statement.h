@@ -14,6 +14,8 @@ QString BuildIssueUpdate(const IssueEditorState& state, const EditorUser& user);
 // The first feasibility given to a request records the time of the first answer.
 bool IsFirstAnswer(const IssueEditorState& state);
 int AgreeForInsert(int reqType);
+// A team leader's save confirms a request of a department the leader may confirm for;
+// otherwise the stored value stays, unless the kind became A/S or new work.
 int AgreeForUpdate(const IssueEditorState& state, const EditorUser& user);
 
 // Shown when the statement changed no row.

@@ -1,6 +1,7 @@
 #include "issues/list_commands.h"
 
 #include "db/session.h"
+#include "issues/leader_confirmation.h"
 
 #include <QStringList>
 
@@ -13,7 +14,7 @@ bool RequestMayBeDeleted(const QString& requestText) { return requestText == QSt
 QString DeleteIssueStatement(qint32 idx) { return QStringLiteral("delete from issues where idx = ") + QString::number(idx); }
 
 std::optional<QString> LeaderConfirmRefusal(const LeaderConfirmRow& row) {
-    if (row.userGroup != 1 && row.requesterDept != row.userDept && row.userId != QLatin1String("tlm"))
+    if (!LeaderConfirmsDept(row.userGroup, row.userDept, row.userId, row.requesterDept))
         return QStringLiteral("타부서 자료는 팀장확인 처리가 불가합니다.");
     if (row.reqTypeTag != 0) return QStringLiteral("요청구분이 '개선'인 경우만 팀장확인 처리가 가능합니다.");
     if (!row.answerText.isEmpty())

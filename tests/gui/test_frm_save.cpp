@@ -1,6 +1,7 @@
 // The request editor against the seeded database, offscreen: a new request saved as typed,
 // the save's checks with their messages and focus, the developer's answer, the areas
-// locked for others, a save over somebody else's newer save, and the closing question.
+// locked for others, a team leader's confirmation by department, a save over somebody
+// else's newer save, and the closing question.
 #include "db/session.h"
 #include "issues/frm_save.h"
 #include "issues/issue_save_statement.h"
@@ -254,6 +255,33 @@ private slots:
         QVERIFY(e->isVisible());
         QCOMPARE(e->FieldText(2), QStringLiteral("내 답변"));   // the user's text is still there
         QCOMPARE(IssueColumn(idx, "work_conts"), QStringLiteral("다른 사람 답변"));
+    }
+
+    // A team leader's save confirms the requests of the leader's own department only, as
+    // the list's confirmation command does; the consulting team leader confirms any.
+    void leaderSaveConfirmsOwnDepartmentOnly_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("agree");
+        const QString unconfirmed = QStringLiteral(" and a.agree_st=0 and a.req_type=0 and a.rgster<>'조현우' and a.rgster<>'정태림'");
+        QTest::newRow("sales leader, consulting request") << "zrk" << QStringLiteral("u.deptcode=1") + unconfirmed << "0";
+        QTest::newRow("sales leader, sales request") << "zrk" << QStringLiteral("u.deptcode=3") + unconfirmed << "1";
+        QTest::newRow("consulting leader, sales request") << "tlm" << QStringLiteral("u.deptcode=3") + unconfirmed << "1";
+    }
+    void leaderSaveConfirmsOwnDepartmentOnly() {
+        QFETCH(QString, user);
+        QFETCH(QString, condition);
+        QFETCH(QString, agree);
+        ScriptedPrompts door;
+        const qint32 idx = requestWhere(condition);
+        QVERIFY(idx > 0);
+        auto e = openEditor(user, idx);
+        QVERIFY(e);
+        door.expectFloat(QStringLiteral("자료를 저장하였습니다."));
+        QTest::keyClick(e.get(), Qt::Key_F2);
+        QVERIFY(door.allConsumed());
+        QVERIFY(e->param);
+        QCOMPARE(IssueColumn(idx, "agree_st"), agree);
     }
 
     void closingAsksOnlyWhenSomethingIsUnsaved() {

@@ -14,6 +14,7 @@ const EditorUser kDeveloper{QStringLiteral("kimcs"), QStringLiteral("김철수")
 const EditorUser kOtherDeveloper{QStringLiteral("honggd"), QStringLiteral("홍길동"), 1, 2, false};
 const EditorUser kConsultant{QStringLiteral("parksj"), QStringLiteral("박선주"), 0, 1, false};
 const EditorUser kConsultLeader{QStringLiteral("tlm"), QStringLiteral("정태림"), 0, 1, true};
+const EditorUser kSalesLeader{QStringLiteral("zrk"), QStringLiteral("조현우"), 0, 3, true};
 const EditorUser kDevHead{QStringLiteral("pqa"), QStringLiteral("박정훈"), 1, 2, true};
 
 // A request by the consultant, answered by the developer, confirmed.
@@ -52,6 +53,7 @@ IssueEditorState Passing() {
     s.bugType = 0;
     s.orgWorkYn = 1;
     s.orgAgreeSt = 1;
+    s.requesterDept = kConsultant.dept;
     s.lastEditToken = QStringLiteral("2024-05-02 09:10:11");
     return s;
 }
@@ -533,6 +535,12 @@ void TestIssueEditorRules::updateVariants_data() {
     }) << none << QStringList{"agree_st"};
     QTest::newRow("level 0 outside development confirms") << kConsultLeader << with([](auto& s) { s.orgAgreeSt = 2; })
                                                           << QStringList{",agree_st=1,"} << none;
+    QTest::newRow("level 0 on another department's request keeps it")
+        << kSalesLeader << with([](auto& s) { s.orgAgreeSt = 0; }) << none << QStringList{"agree_st"};
+    QTest::newRow("level 0 on an unknown requester's request keeps it")
+        << kSalesLeader << with([](auto& s) { s.orgAgreeSt = 0; s.requesterDept = -1; }) << none << QStringList{"agree_st"};
+    QTest::newRow("level 0 on the own department's request confirms")
+        << kSalesLeader << with([](auto& s) { s.orgAgreeSt = 0; s.requesterDept = 3; }) << QStringList{",agree_st=1,"} << none;
     QTest::newRow("level 0 developer does not") << kDevHead << with([](auto& s) { s.orgAgreeSt = 2; })
                                                 << none << QStringList{"agree_st"};
     QTest::newRow("first answer") << kDeveloper << with([](auto& s) { s.orgWorkYn = 0; })

@@ -146,7 +146,11 @@ bool frmSave::OpenRec(qint32 idx) {
 }
 
 bool frmSave::DispRec(qint32 idx) {
-    const std::optional<IssueEditorRecord> loaded = LoadIssueEditorRecord(idx);
+    recordLoaded_ = false;
+    std::optional<DbError> failure;
+    const std::optional<IssueEditorRecord> loaded = LoadIssueEditorRecord(idx, &failure);
+    if (failure) ShowError(failure->number, failure->description, QStringLiteral("DispRec"), QStringLiteral("frmSave"),
+                           QStringLiteral("Form"));
     if (!loaded) return false;
     const IssueEditorRecord& r = *loaded;
     const EditorLoadModes modes = DecideLoadModes(r, user_);
@@ -211,6 +215,7 @@ bool frmSave::DispRec(qint32 idx) {
     }
     IsDirty = false;
     IsLoading = false;
+    recordLoaded_ = true;
     return true;
 }
 

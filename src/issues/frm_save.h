@@ -187,6 +187,7 @@ private:
     int OrgReqType = 0;
     int OrgAgreeSt = 0;
     int OrgRequesterDept = -1;         // the loaded requester's department, for the leader's confirmation
+    bool recordLoaded_ = false;        // an edited request saves only what a complete load put in
     bool requestAreaEnabled_ = true;   // fraArea(0) tag
     bool answerAreaEnabled_ = true;    // fraArea(1) tag
     bool requesterChanged_ = false;    // lblField(1) tag "Y"

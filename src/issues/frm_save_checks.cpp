@@ -4,6 +4,7 @@
 
 #include "issues/attachment_rules.h"
 #include "issues/issue_codes.h"
+#include "issues/issue_editor_record.h"
 #include "issues/issue_save.h"
 #include "issues/issue_save_checks.h"
 #include "platform/user_prompts.h"
@@ -86,6 +87,10 @@ void frmSave::focusControl(int focus) {
 }
 
 void frmSave::btnSave_Click() {
+    if (EditMode == EditModeEdit && !recordLoaded_) {
+        MsgInfo(kReopenBeforeSaveMessage);
+        return;
+    }
     const SaveCheckOutcome outcome = CheckIssueBeforeSave(ReadEditorState());
     writeBackTidied(outcome.state);
     if (outcome.failure) {

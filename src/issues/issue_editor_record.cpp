@@ -59,10 +59,24 @@ QString RequesterDeptQuery(const QString& requester) {
     return QStringLiteral("SELECT deptcode FROM user WHERE name='") + SqlEscape(requester) + QStringLiteral("'");
 }
 
-std::optional<IssueEditorRecord> LoadIssueEditorRecord(qint32 idx) {
+namespace {
+
+// Why the reading connection's last statement failed.
+DbError ReaderError() {
+    const cMySQL* db = gDB[gDBIndex].get();
+    if (!db) return {91, QStringLiteral("SqlOpen"), QStringLiteral("Object variable or With block variable not set")};
+    return {db->err_no(), QStringLiteral("cMysql::query"), db->err_description()};
+}
+
+}  // namespace
+
+std::optional<IssueEditorRecord> LoadIssueEditorRecord(qint32 idx, std::optional<DbError>* failure) {
     std::unique_ptr<ClientRecordset> rs;
     if (SqlOpen(rs, IssueEditorRecordQuery(idx)) < 1) {
-        MsgInfo(MissingIssueMessage(idx));
+        const bool failed = !rs;   // a statement that ran hands back a result set, empty or not
+        CloseRecordset(rs);
+        if (!failed) MsgInfo(MissingIssueMessage(idx));
+        else if (failure) *failure = ReaderError();
         return std::nullopt;
     }
     IssueEditorRecord record = ReadIssueEditorRecord(*rs);

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/client_recordset.h"
+#include "db/db_error.h"
 #include "issues/editor_user.h"
 
 #include <QString>
@@ -43,5 +44,12 @@ QString RequesterDeptQuery(const QString& requester);
 
 QString MissingIssueMessage(qint32 idx);
 // Reads request idx for the editor; a request that does not exist (deleted meanwhile, or
-// a mistyped number) is reported with MissingIssueMessage and gives nothing.
-std::optional<IssueEditorRecord> LoadIssueEditorRecord(qint32 idx);
+// a mistyped number) is reported with MissingIssueMessage and gives nothing. A statement
+// that failed gives nothing either and is no missing request: its error goes to *failure,
+// for the caller to report under its own name.
+std::optional<IssueEditorRecord> LoadIssueEditorRecord(qint32 idx, std::optional<DbError>* failure = nullptr);
+
+// A save refused because the editor's load failed: its controls do not hold the stored request.
+inline const QString kReopenBeforeSaveMessage =
+    QStringLiteral("개발요청을 불러오는 중 오류가 발생하여 저장할 수 없습니다.") + QStringLiteral("\r\n") +
+    QStringLiteral("창을 닫은 후 다시 열어 주세요.");

@@ -1,12 +1,15 @@
 // The request editor against the seeded database, offscreen: a new request saved as typed,
 // the save's checks with their messages and focus, the developer's answer, the areas
 // locked for others, a team leader's confirmation by department, a save over somebody
-// else's newer save, and the closing question.
+// else's newer save, a load that failed, and the closing question.
 #include "db/session.h"
+#include "db/mysql_connection.h"
 #include "issues/frm_save.h"
+#include "issues/issue_editor_record.h"
 #include "issues/issue_save_statement.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
+#include "support/test_database.h"
 #include "ui/checked_date_picker.h"
 #include "ui/combo_helpers.h"
 
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -282,6 +286,37 @@ private slots:
         QVERIFY(door.allConsumed());
         QVERIFY(e->param);
         QCOMPARE(IssueColumn(idx, "agree_st"), agree);
+    }
+
+    // A reload whose statement fails is reported under DispRec, and the editor then refuses
+    // to save what it holds rather than write it over the stored request.
+    void failedLoadIsReportedAndSavesNothing() {
+        ScriptedPrompts door;
+        const qint32 idx = requestWhere(QStringLiteral("a.worker='김철수' and a.agree_st=1 and a.workyn=0"));
+        QVERIFY(idx > 0);
+        auto e = openEditor(QStringLiteral("pqa"), idx);
+        QVERIFY(e);
+        const QString stamp = IssueColumn(idx, "last_edit_dttm");
+        // The session's connection dies and cannot come back: its server thread is killed
+        // and the port it reconnects to leads nowhere.
+        cMySQL& db = *gDB[gDBIndex];
+        const qint32 port = db.port();
+        db.setPort(1);
+        QVERIFY(TestDatabase::KillThread(db.thread_id()));
+        door.expectMessage(QStringLiteral("데이터베이스 서버에 접속할 수 없습니다."));   // the reconnect's own report
+        door.expectMessage(QStringLiteral(") in procedure DispRec of Form frmSave"));
+        QVERIFY(!e->DispRec(idx));
+        QVERIFY(door.allConsumed());
+        const QRegularExpression reported(QStringLiteral("^Error 20\\d\\d \\(Can't connect .+\\) in procedure DispRec of Form frmSave$"));
+        QVERIFY2(reported.match(door.lastText()).hasMatch(), qPrintable(door.lastText()));
+        db.setPort(port);
+
+        door.expectMessage(kReopenBeforeSaveMessage);
+        QTest::keyClick(e.get(), Qt::Key_F2);
+        QVERIFY(door.allConsumed());
+        QVERIFY(!e->param);
+        QVERIFY(e->isVisible());
+        QCOMPARE(IssueColumn(idx, "last_edit_dttm"), stamp);
     }
 
     void closingAsksOnlyWhenSomethingIsUnsaved() {

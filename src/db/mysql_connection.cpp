@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kLostConnection = 2013;
 constexpr int kServerGone = 2006;
-constexpr int kCannotReach = 2003;
+constexpr int kConnectionError = 2002;    // refused, no route, no socket
+constexpr int kConnHostError = 2003;      // the older code for the same
+constexpr int kUnknownHost = 2005;
 constexpr int kDeadlock = 1213;
 constexpr int kMaxDeadlockRetries = 5;
 constexpr quint32 kCompressFlag = 32;
@@ -33,7 +35,25 @@ int majorVersion(const QString& version) {
     return version.left(digits).toInt();
 }
 
+// The client library names an unreachable server in several ways: refused or unroutable
+// (2002), the older code for it (2003), a host name that does not resolve (2005), and no
+// greeting before the connect time-out (2013 while connecting).
+bool isServerUnreachable(int errorNumber) {
+    return errorNumber == kConnectionError || errorNumber == kConnHostError || errorNumber == kUnknownHost ||
+           errorNumber == kLostConnection;
+}
+
 }  // namespace
+
+QString ConnectFailureGuidance(int errorNumber) {
+    QString guidance = QStringLiteral("데이터베이스 서버에 접속할 수 없습니다.");
+    if (isServerUnreachable(errorNumber)) {
+        guidance += kCrLf + kCrLf + QStringLiteral("인터넷이 연결되어 있는지 확인 해 주세요.") + kCrLf + kCrLf +
+                    QStringLiteral("인터넷이 연결되어 있다면 방화벽이나 각종 스파이웨어 차단 프로그램이 가동중인지 확인해 주세요.") +
+                    kCrLf + QStringLiteral("관련 프로그램이 데이터베이스 접속을 방해하는 경우 일 수도 있습니다.");
+    }
+    return guidance;
+}
 
 cMySQL::cMySQL() : handle_(mysql_init(nullptr)) {
     if (!handle_) throw DbError{512, QStringLiteral("cMysql::Initialize"), QStringLiteral("Cannot Initialize a mysql record::Fatal")};
@@ -72,21 +92,14 @@ bool cMySQL::real_connect(const QString& host, const QString& user, const QStrin
         if (!handle_) handle_ = mysql_init(nullptr);
         if (!handle_) throw DbError{512, QStringLiteral("cMysql::Initialize"), QStringLiteral("Cannot Initialize a mysql record::Fatal")};
         mysql_options(handle_, MYSQL_SET_CHARSET_NAME, kClientCharSet);
-        const unsigned int connectTimeout = 10;   // a dead address must not hold the window
-        mysql_options(handle_, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
+        mysql_options(handle_, MYSQL_OPT_CONNECT_TIMEOUT, &ConnectTimeout);
         const QByteArray h = ToCp949(host_), u = ToCp949(user_), p = ToCp949(password_), d = ToCp949(db_),
                          s = ToCp949(unix_socket);
         if (!mysql_real_connect(handle_, h.constData(), u.constData(), p.constData(), d.constData(),
                                 unsigned(port), s.isEmpty() ? nullptr : s.constData(), clientFlags_)) {
             const int number = int(mysql_errno(handle_));
-            QString guidance = QStringLiteral("데이터베이스 서버에 접속할 수 없습니다.");
-            if (number == kCannotReach) {
-                guidance += kCrLf + kCrLf + QStringLiteral("인터넷이 연결되어 있는지 확인 해 주세요.") + kCrLf + kCrLf +
-                            QStringLiteral("인터넷이 연결되어 있다면 방화벽이나 각종 스파이웨어 차단 프로그램이 가동중인지 확인해 주세요.") +
-                            kCrLf + QStringLiteral("관련 프로그램이 데이터베이스 접속을 방해하는 경우 일 수도 있습니다.");
-            }
             throw DbError{number, QStringLiteral("cMysql::real_connect"),
-                          text(mysql_error(handle_)) + kCrLf + kCrLf + guidance};
+                          text(mysql_error(handle_)) + kCrLf + kCrLf + ConnectFailureGuidance(number)};
         }
         connected_ = true;
         recordThreadId();

@@ -7,6 +7,11 @@
 struct st_mysql;
 struct st_mysql_res;
 
+// The text that follows the library's message when a connection fails: the network advice
+// when the server could not be reached at all, the plain sentence when it answered with a
+// refusal (a wrong password, say).
+QString ConnectFailureGuidance(int errorNumber);
+
 // One connection of the MySQL client library. Every text handed to the library is
 // converted to code page 949 and every value read back from it; the connection always
 // asks for the "euckr" client character set. A connection lost inside `query` is
@@ -21,6 +26,7 @@ public:
     bool DoMemFree = false;   // free_result releases the last stored result at once
     bool NoMessage = false;
     bool InRealQuery = false;
+    unsigned int ConnectTimeout = 10;   // seconds; a dead address must not hold the window long
 
     bool real_connect(const QString& host, const QString& user, const QString& password, const QString& db,
                       qint32 port = 0, const QString& unix_socket = QString(), quint32 clientFlags = 0,

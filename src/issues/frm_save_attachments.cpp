@@ -41,7 +41,7 @@ void frmSave::btnSelectFile_Click(int i) {
     }
     const QString previousFolder = QFileInfo(lastChosenFile_).absolutePath();
     const QString start = !lastChosenFile_.isEmpty() && QFileInfo(previousFolder).isDir() ? previousFolder : ProgramFolder();
-    const QString path = prompts().openFile(QStringLiteral("첨부파일 선택"), QStringLiteral("모든파일 (*.*)"), start);
+    const QString path = prompts().openFile(QStringLiteral("첨부파일 선택"), QStringLiteral("모든파일 (*)"), start);
     if (path.isEmpty()) return;
     if (const auto refusal = AttachChoiceRefusal(path)) {
         MsgInfo(*refusal);

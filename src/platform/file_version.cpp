@@ -1,6 +1,8 @@
 #include "platform/file_version.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -133,6 +135,19 @@ std::optional<std::pair<qint64, quint32>> versionResource(const Bytes& b, const 
     return std::make_pair(*offset, *dataSize);
 }
 
+// The stamp of a file without a version resource: its version and the digest of the
+// content it was given for.
+QString stampPath(const QString& path) { return path + QStringLiteral(".version"); }
+
+QByteArray contentDigest(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray readWhole(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool hasVersionInfoKey(const QByteArray& bytes, qint64 at) {
     static const QString key = QStringLiteral("VS_VERSION_INFO");
     for (qsizetype i = 0; i <= key.size(); ++i) {   // including the terminating zero
@@ -168,5 +183,19 @@ QString PeFileVersion(const QByteArray& fileBytes) {
 QString GetFileVersion(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return kNoVersion;
-    return PeFileVersion(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const QString own = PeFileVersion(bytes);
+    if (own != kNoVersion) return own;
+    const QList<QByteArray> stamp = readWhole(stampPath(path)).split('\n');
+    if (stamp.size() < 2 || stamp[0].isEmpty() || stamp[1] != contentDigest(bytes)) return kNoVersion;
+    return QString::fromUtf8(stamp[0]);
+}
+
+bool StampFileVersion(const QString& path, const QString& version) {
+    QFile file(path);
+    if (version.isEmpty() || version.contains(QLatin1Char('\n')) || !file.open(QIODevice::ReadOnly)) return false;
+    QSaveFile stamp(stampPath(path));
+    if (!stamp.open(QIODevice::WriteOnly)) return false;
+    stamp.write(version.toUtf8() + '\n' + contentDigest(file.readAll()) + '\n');
+    return stamp.commit();
 }

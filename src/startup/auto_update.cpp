@@ -27,8 +27,8 @@ QString versionFileName() {
     return kCheckerFile.left(dot < 0 ? kCheckerFile.size() : dot) + QLatin1String("_lastver.txt");
 }
 
-// The local checker's number is the last part of its file version ("1.0.0.7" -> 7); a
-// missing checker counts as 0 so that it is fetched.
+// The local checker's number is the last part of its file version ("1.0.0.7" -> 7, or the
+// number stamped when it was fetched); a missing checker counts as 0 so that it is fetched.
 qint64 localCheckerVersion(const QString& checker) {
     if (!QFile::exists(checker)) return 0;
     const QString version = GetFileVersion(checker);
@@ -78,8 +78,14 @@ bool AutoUpdaterSelfUpdate() {
         return false;
     }
     if (local >= *newest) return true;
-    return DownloadToFile(base + kCheckerFile, checker) &&
-           DownloadToFile(base + kFileChangerFile, inProgramFolder(kFileChangerFile));
+    if (!DownloadToFile(base + kCheckerFile, checker) ||
+        !DownloadToFile(base + kFileChangerFile, inProgramFolder(kFileChangerFile)))
+        return false;
+    // A checker built for this system carries no version resource: without the stamp it
+    // would read as 0 and be fetched again at every start. Stamped only once both files
+    // arrived, so that a missing file changer is fetched on the next start.
+    StampFileVersion(checker, QString::number(*newest));
+    return true;
 }
 
 bool RunAutoUpdate(bool anotherInstance) {

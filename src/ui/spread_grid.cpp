@@ -1,11 +1,13 @@
 #include "ui/spread_grid.h"
 
 #include "support/xlsx_export.h"
+#include "ui/spread_shortcuts.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
@@ -352,6 +354,23 @@ void SpreadGrid::onSectionResized(int section, int, int newSize) {
     if (syncing_ || newSize == 0) return;   // 0 = the section was hidden, not resized
     model_->setColWidthPx(section + 1, newSize);
     emit ColWidthChangedByUser(section + 1);
+}
+
+bool SpreadGrid::event(QEvent* event) {
+    // The grid's own keys win over a window's shortcut of the same key.
+    if (event->type() == QEvent::ShortcutOverride && IsSpreadShortcut(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void SpreadGrid::keyPressEvent(QKeyEvent* event) {
+    if (RunSpreadShortcut(this, *event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 bool SpreadGrid::eventFilter(QObject* watched, QEvent* event) {

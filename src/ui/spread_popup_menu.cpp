@@ -6,6 +6,7 @@
 #include "ui/frm_spr_rpt_col.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_layout_ini.h"
+#include "ui/spread_shortcuts.h"
 #include "ui/spread_utils.h"
 
 #include <QWidget>
@@ -87,15 +88,6 @@ void resetLayout(QWidget* owner, SpreadGrid* grid, const SpreadPopupOptions& opt
     onGrids(grid, options, [](SpreadGrid* g) { g->ApplyDesignDefaults(); });
     MsgInfo(QStringLiteral("초기화를 완료하였습니다.") + kCrLf + kCrLf +
             QStringLiteral("현재창을 닫고 다시 열어 주셔야 초기화된 형태가 제대로 보여집니다."));
-}
-
-void showShortcuts(SpreadGrid* grid) {
-    const QString blankLine = kCrLf + kCrLf;
-    MsgInfo(QStringLiteral(" - Ctrl + H : 단축키 목록보기") + blankLine + QStringLiteral(" - Ctrl + F : 찾기") +
-                blankLine + QStringLiteral(" - Ctrl + E : 행숨김") + blankLine +
-                QStringLiteral(" - Ctrl + W : 행숨김 취소(아래/위행)"),
-            QStringLiteral("시트내 단축키 목록"));
-    grid->setFocus();
 }
 
 void toggleSubtotals(SpreadGrid* grid, const SpreadPopupOptions& options) {
@@ -218,7 +210,7 @@ void RunSpreadPopupCommand(int command, QWidget* owner, SpreadGrid* grid, const 
         if (options.reportColumns)
             ShowSprRPTCol(owner, grid, SprRptColMode::ReportColumns, options.iniSuffix, options.useControlIndex);
         break;
-    case 5: showShortcuts(grid); break;
+    case 5: ShowSpreadShortcuts(grid); break;
     case 6: toggleSubtotals(grid, options); break;
     case 7: subtotalsOnly(grid, options); break;
     case 8: separatorLines(grid, options); break;

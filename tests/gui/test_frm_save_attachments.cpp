@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -141,6 +143,39 @@ private slots:
         QCOMPARE(IssueColumn(idx, "filename1"), replaced);
         QCOMPARE(IssueColumn(idx, "filename2"), QString());
         QCOMPARE(readAll(kServerDir + replaced), readAll(d));
+    }
+
+    // The one filter of the choice dialog lists every file, one without a dot in its name too.
+    void fileDialogListsEveryFile() {
+        ScriptedPrompts door;
+        frmSave e;
+        QVERIFY(e.OpenRec(0));
+        door.expectOpenFile(QString());   // cancelled
+        e.btnSelectFile_Click(0);
+        QVERIFY(door.allConsumed());
+        const QString filter = door.lastText();
+        QVERIFY2(filter.startsWith(QStringLiteral("모든파일")), qPrintable(filter));
+
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("README")), "x"));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("report.txt")), "x"));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilter(filter);
+        dialog.setDirectory(folder.path());
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(files);
+        const auto listed = [&] {
+            QStringList names;
+            const QModelIndex root = files->index(folder.path());
+            for (int row = 0; row < files->rowCount(root); ++row) {
+                const QModelIndex item = files->index(row, 0, root);
+                if (item.flags() & Qt::ItemIsEnabled) names << item.data().toString();
+            }
+            names.sort();
+            return names;
+        };
+        QTRY_COMPARE(listed(), (QStringList{QStringLiteral("README"), QStringLiteral("report.txt")}));
     }
 
     // A slot that only holds a local path asks, then empties without touching server or row.

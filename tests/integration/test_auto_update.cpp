@@ -131,6 +131,33 @@ private slots:
         QCOMPARE(QFile::exists(site.local(kFileChangerFile)), downloaded);
     }
 
+    // A checker without a version resource (a native program, here a script) is fetched
+    // once per version, not at every start.
+    void checkerIsFetchedOncePerVersion() {
+        ScriptedPrompts door;
+        UpdateSite site;
+        const QByteArray second = checkerScript(false) + "# build 4\n";
+        QVERIFY(site.serve(kVersionFile, "3"));
+        QVERIFY(site.serve(kCheckerFile, checkerScript(false)));
+        QVERIFY(site.serve(kFileChangerFile, kFileChangerScript));
+        QVERIFY(RunAutoUpdate(false));
+        QCOMPARE(readAll(site.local(kCheckerFile)), checkerScript(false));
+
+        // the server's files change without a new version: this start keeps the local ones
+        QVERIFY(site.serve(kCheckerFile, second));
+        QVERIFY(site.serve(kFileChangerFile, "#!/bin/sh\n"));
+        QVERIFY(RunAutoUpdate(false));
+        QCOMPARE(readAll(site.local(kCheckerFile)), checkerScript(false));
+        QCOMPARE(readAll(site.local(kFileChangerFile)), kFileChangerScript);
+
+        QVERIFY(site.serve(kVersionFile, "4"));
+        QVERIFY(RunAutoUpdate(false));
+        QCOMPARE(readAll(site.local(kCheckerFile)), second);
+        QCOMPARE(readAll(site.local(kFileChangerFile)), QByteArray("#!/bin/sh\n"));
+        QCOMPARE(site.log("checker.log").count('\n'), 3);   // every start ran the checker
+        QVERIFY(door.allConsumed());
+    }
+
     void unreadableVersionStopsTheStep_data() {
         QTest::addColumn<bool>("serverUp");
         QTest::addColumn<QByteArray>("versionText");   // empty: no version file

@@ -195,6 +195,41 @@ private slots:
         QVERIFY(door.allConsumed());
     }
 
+    // Every way the library reports a server it could not reach gets the network advice;
+    // a server that answers with a refusal does not.
+    void connectFailureMessage_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("advised");
+        QTest::newRow("closed port") << kHost << 1 << kPassword << 2002 << true;
+        QTest::newRow("host name that does not resolve") << "reqora-db..invalid" << 3306 << kPassword << 2005 << true;
+        // the stack's HTTP server accepts the connection and waits for a request: no greeting
+        QTest::newRow("no greeting before the time-out") << kHost << 18080 << kPassword << 2013 << true;
+        QTest::newRow("wrong password") << kHost << 3306 << "wrong" << 1045 << false;
+    }
+    void connectFailureMessage() {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, password);
+        QFETCH(int, number);
+        QFETCH(bool, advised);
+        const QString sentence = QStringLiteral("데이터베이스 서버에 접속할 수 없습니다.");
+        const QString advice = QStringLiteral("\r\n\r\n인터넷이 연결되어 있는지 확인 해 주세요.\r\n\r\n"
+                                              "인터넷이 연결되어 있다면 방화벽이나 각종 스파이웨어 차단 프로그램이 가동중인지 확인해 주세요.\r\n"
+                                              "관련 프로그램이 데이터베이스 접속을 방해하는 경우 일 수도 있습니다.");
+        ScriptedPrompts door;
+        door.expectMessage(sentence);
+        cMySQL db;
+        db.ConnectTimeout = 1;
+        QVERIFY(!db.real_connect(host, kUser, password, kName, port, QString(), 0, false, kCharSet));
+        const QString shown = door.lastText();
+        QVERIFY2(shown.startsWith(QStringLiteral("Error %1 ").arg(number)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("\r\n\r\n") + sentence + (advised ? advice : QString())), qPrintable(shown));
+        QVERIFY(door.allConsumed());
+    }
+
     void reconnectToStoppedServerFails() {
         auto db = connectNew();
         QVERIFY(db);

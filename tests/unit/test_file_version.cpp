@@ -1,8 +1,17 @@
-// File versions read from the version resource of Windows executables.
+// File versions: the version resource of Windows executables, or the stamp beside a file.
 #include "platform/file_version.h"
 #include "support/pe_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+}  // namespace
 
 class TestFileVersion : public QObject {
     Q_OBJECT
@@ -48,6 +57,24 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, version);
         QCOMPARE(PeFileVersion(bytes), version);
+    }
+
+    void stampedVersionHoldsWhileTheFileIsUnchanged() {
+        QTemporaryDir dir;
+        const QString checker = dir.filePath("AutoVersionCheckerV1.exe");
+        QVERIFY(writeFile(checker, "#!/bin/sh\n"));
+        QCOMPARE(GetFileVersion(checker), QString("0"));
+        QVERIFY(StampFileVersion(checker, "12"));
+        QCOMPARE(GetFileVersion(checker), QString("12"));
+
+        QVERIFY(writeFile(checker, "#!/bin/sh\nexit 1\n"));   // replaced by something else
+        QCOMPARE(GetFileVersion(checker), QString("0"));
+
+        PeFixture pe;
+        pe.version = {1, 0, 0, 7};
+        QVERIFY(writeFile(checker, pe.bytes()));
+        QVERIFY(StampFileVersion(checker, "12"));
+        QCOMPARE(GetFileVersion(checker), QString("1.0.0.7"));   // its own resource comes first
     }
 
     void missingFileHasVersionZero() { QCOMPARE(GetFileVersion("/nonexistent/AutoVersionCheckerV1.exe"), QString("0")); }

@@ -31,6 +31,10 @@ QString DiaryNoteText(const QString& memo) {
     return note.trimmed().replace(kLf, kCrLf);
 }
 
+TypedText DiaryTypedText(const DiaryEntry& entry) {
+    return {QStringLiteral("업무내용"), QStringLiteral("diary"), QStringLiteral("note"), DiaryNoteText(entry.memo)};
+}
+
 QString DiaryMemoFromNote(const QString& note) {
     QString memo = note;
     return memo.replace(kCrLf, kLf);

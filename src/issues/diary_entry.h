@@ -1,4 +1,6 @@
 #pragma once
+#include "db/typed_text_fit.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,8 @@ QString DiaryRequestText(const QString& text0, const QString& text1, const QStri
 // The memo as stored: trimmed of blanks and line breaks, with CR LF line breaks. Empty
 // means there is nothing to save.
 QString DiaryNoteText(const QString& memo);
+// The memo as a typed text to be written, named by its caption.
+TypedText DiaryTypedText(const DiaryEntry& entry);
 // A stored note as the text box shows it.
 QString DiaryMemoFromNote(const QString& note);
 

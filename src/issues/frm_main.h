@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -100,6 +101,8 @@ public:
 
     // Filters
     IssueFilter ReadFilter() const;
+    // Why the search boxes cannot be searched for; nothing when they can.
+    std::optional<QString> SearchTextRefusal() const;
     void ResetFilters();
     void ApplyEasySearch(int n);
     void MarkConditionsChanged();

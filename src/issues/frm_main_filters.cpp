@@ -3,6 +3,7 @@
 #include "issues/frm_main.h"
 
 #include "db/reference_lists.h"
+#include "db/typed_text_fit.h"
 #include "issues/issue_filter_entries.h"
 #include "issues/issue_filter_rules.h"
 #include "issues/issue_number_range.h"
@@ -300,6 +301,13 @@ IssueFilter FrmMain::ReadFilter() const {
     f.priority = cmbPriority->currentIndex();
     f.sortOrder = cmbSort->currentIndex();
     return f;
+}
+
+std::optional<QString> FrmMain::SearchTextRefusal() const {
+    QString target = cmbType->currentText();
+    if (target.endsWith(QLatin1Char(':'))) target.chop(1);
+    if (auto refusal = ::SearchTextRefusal(target, txtSearch[0]->text())) return refusal;
+    return ::SearchTextRefusal(QStringLiteral("업체명"), txtSearch[1]->text());
 }
 
 void FrmMain::ResetFilters() {

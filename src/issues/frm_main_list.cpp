@@ -205,6 +205,11 @@ void FrmMain::writeRow(int row, const ListRow& cells) {
 }
 
 void FrmMain::RefreshSheet(qint32 rowMode, qint32 idxFrom, qint32 idxTo) {
+    // A character the database lacks would be searched for as '?', matching other texts.
+    if (const auto refusal = SearchTextRefusal()) {
+        MsgInfo(*refusal);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     spList->SetRedraw(false);
     if (rowMode == 0) spList->SetMaxRows(0);

@@ -2,6 +2,7 @@
 #include "issues/editor_user.h"
 #include "issues/issue_editor_modes.h"
 #include "issues/issue_editor_state.h"
+#include "issues/issue_save_checks.h"
 
 #include <QDialog>
 #include <array>
@@ -145,6 +146,8 @@ private:
     IssueEditorState ReadEditorState() const;
     void writeBackTidied(const IssueEditorState& state);
     void focusControl(int focus);
+    // Tells about the first text the database cannot hold as typed; true when all fit.
+    bool typedTextsFit(const EditorTexts& texts);
     bool SaveRec(const IssueEditorState& state);
     int ProductCode(int i = 0) const;   // of cmbProducts(i)
 

@@ -2,6 +2,7 @@
 // their order, and the INSERT or the guarded UPDATE.
 #include "issues/frm_save.h"
 
+#include "db/column_sizes.h"
 #include "issues/attachment_rules.h"
 #include "issues/issue_codes.h"
 #include "issues/issue_editor_record.h"
@@ -81,6 +82,13 @@ void frmSave::focusControl(int focus) {
     case EditorFocus::Progress: target = cmbField[2]; break;
     case EditorFocus::PlanDate: target = dpDate[0]; break;
     case EditorFocus::EndDate: target = dpDate[1]; break;
+    case EditorFocus::Customer: target = txtField[0]; break;
+    case EditorFocus::Answer: target = txtField[2]; break;
+    case EditorFocus::WorkPointMemo: target = cmbWorkPointDesc; break;
+    case EditorFocus::TestPointMemo: target = cmbTestPointDesc; break;
+    case EditorFocus::BugMemo: target = txtField[3]; break;
+    case EditorFocus::LeaderMemo: target = txtField[6]; break;
+    case EditorFocus::CopyRequestText: target = txtField[4]; break;
     case EditorFocus::None: break;
     }
     if (target) target->setFocus(Qt::OtherFocusReason);
@@ -91,8 +99,11 @@ void frmSave::btnSave_Click() {
         MsgInfo(kReopenBeforeSaveMessage);
         return;
     }
-    const SaveCheckOutcome outcome = CheckIssueBeforeSave(ReadEditorState());
+    SaveCheckOutcome outcome = CheckIssueBeforeSave(ReadEditorState());
     writeBackTidied(outcome.state);
+    // Only what the database can hold as typed is saved: no '?' for a character it lacks,
+    // no text cut at the column's end.
+    if (!outcome.failure) outcome.failure = CheckEditorTexts(IssueSaveTexts(outcome.state), SessionColumnSizes());
     if (outcome.failure) {
         MsgInfo(outcome.failure->message);
         focusControl(int(outcome.failure->focus));

@@ -5,6 +5,7 @@
 
 #include "issues/request_number_copy.h"
 
+#include "db/column_sizes.h"
 #include "db/reference_lists.h"
 #include "db/session.h"
 #include "issues/attachment_rules.h"
@@ -12,6 +13,7 @@
 #include "issues/issue_copy.h"
 #include "issues/issue_editor_reactions.h"
 #include "issues/issue_editor_side_commands.h"
+#include "issues/issue_save_checks.h"
 #include "issues/issue_side_statements.h"
 #include "platform/clock.h"
 #include "platform/user_prompts.h"
@@ -197,7 +199,16 @@ void frmSave::btn_memo_Click() {
         MsgInfo(kLeaderMemoNewRequestMessage);
         return;
     }
+    if (!typedTextsFit({{EditorFocus::LeaderMemo, FieldText(6)}})) return;
     if (SqlExecute(LeaderMemoStatement(CurIdx, FieldText(6))) > 0) MsgInfo(kLeaderMemoSavedMessage);
+}
+
+bool frmSave::typedTextsFit(const EditorTexts& texts) {
+    const auto failure = CheckEditorTexts(texts, SessionColumnSizes());
+    if (!failure) return true;
+    MsgInfo(failure->message);
+    focusControl(int(failure->focus));
+    return false;
 }
 
 void frmSave::lblField1_Click() {
@@ -243,6 +254,7 @@ void frmSave::btnCopySave_Click() {
         cmbProducts[1]->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!typedTextsFit({{EditorFocus::Customer, FieldText(0)}, {EditorFocus::CopyRequestText, FieldText(4)}})) return;
     copy.requester = lblField[1]->text();
     copy.reqType = OrgReqType;
     copy.requestText = FieldText(4);

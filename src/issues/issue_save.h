@@ -6,5 +6,6 @@
 
 // Runs the save statement of a checked editor state. On success returns the request's
 // number (the new one for an insert); when no row changed it shows
-// kIssueSaveFailedMessage and returns 0, and the editor stays open as it is.
+// kIssueSaveFailedMessage, when the server refused the statement only its error, and
+// returns 0; the editor stays open as it is.
 qint32 SaveIssueRecord(const IssueEditorState& state, const EditorUser& user);

@@ -98,3 +98,40 @@ SaveCheckOutcome CheckIssueBeforeSave(IssueEditorState state) {
     }
     return {std::move(state), std::nullopt};
 }
+
+TypedText EditorTypedText(EditorFocus control, const QString& text) {
+    const QString issues = QStringLiteral("issues");
+    auto typed = [&](const QString& caption, const QString& column) { return TypedText{caption, issues, column, text}; };
+    switch (control) {
+    case EditorFocus::Customer: return typed(QStringLiteral("요청업체"), QStringLiteral("custname"));
+    case EditorFocus::RequestText:
+    case EditorFocus::CopyRequestText: return typed(QStringLiteral("요청내용"), QStringLiteral("rgst_conts"));
+    case EditorFocus::PriorityReason: return typed(QStringLiteral("사유"), QStringLiteral("priority_reason"));
+    case EditorFocus::Answer: return typed(QStringLiteral("답변내용"), QStringLiteral("work_conts"));
+    case EditorFocus::WorkPointMemo: return typed(QStringLiteral("작업점수"), QStringLiteral("work_rate_pt_memo"));
+    case EditorFocus::TestPointMemo: return typed(QStringLiteral("버그점수"), QStringLiteral("rate_pt_memo"));
+    case EditorFocus::BugMemo: return typed(QStringLiteral("버그"), QStringLiteral("bug_conts"));
+    case EditorFocus::LeaderMemo: return typed(QStringLiteral("총괄팀장메모"), QStringLiteral("leadermemo"));
+    default: return TypedText{QString(), issues, QString(), text};
+    }
+}
+
+EditorTexts IssueSaveTexts(const IssueEditorState& s) {
+    EditorTexts texts;
+    if (!s.requestAreaLocked)
+        texts << std::pair{EditorFocus::Customer, s.customer} << std::pair{EditorFocus::RequestText, s.requestText}
+              << std::pair{EditorFocus::PriorityReason, s.priorityReason};
+    if (!s.answerAreaLocked)
+        texts << std::pair{EditorFocus::Answer, s.answer} << std::pair{EditorFocus::WorkPointMemo, s.workPointMemo}
+              << std::pair{EditorFocus::TestPointMemo, s.testPointMemo} << std::pair{EditorFocus::BugMemo, s.bugMemo};
+    texts << std::pair{EditorFocus::LeaderMemo, s.leaderMemo};
+    return texts;
+}
+
+std::optional<SaveCheckFailure> CheckEditorTexts(const EditorTexts& texts, const ColumnSizes& sizes) {
+    QList<TypedText> typed;
+    for (const auto& [control, text] : texts) typed << EditorTypedText(control, text);
+    const auto refusal = CheckTypedTexts(typed, sizes);
+    if (!refusal) return std::nullopt;
+    return SaveCheckFailure{refusal->message, texts[refusal->field].first};
+}

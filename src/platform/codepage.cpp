@@ -61,6 +61,14 @@ QByteArray ToCp949(const QString& text) {
     return out;
 }
 
+bool Cp949Holds(char32_t ch) {
+    if (ch < 0x80) return true;
+    if (ch > 0xFFFF) return false;
+    return tables().encode[ch] != 0;
+}
+
+qsizetype Cp949ByteLength(const QString& text) { return ToCp949(text).size(); }
+
 qsizetype DecodeCp949Into(const char* bytes, qsizetype length, char16_t* dst) {
     const auto& map = tables().decode;
     qsizetype n = 0;

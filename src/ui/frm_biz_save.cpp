@@ -1,5 +1,6 @@
 #include "ui/frm_biz_save.h"
 
+#include "db/column_sizes.h"
 #include "db/session.h"
 #include "issues/diary_entry.h"
 #include "platform/clock.h"
@@ -132,6 +133,11 @@ void frmBizSave::btnSave_Click() {
     const DiaryEntry entry = readEntry();
     if (DiaryNoteText(entry.memo).isEmpty()) {
         MsgWarn(QStringLiteral("업무내용이 입력되지 않았습니다."));
+        txtMemo->setFocus();
+        return;
+    }
+    if (const auto refusal = CheckTypedTexts({DiaryTypedText(entry)}, SessionColumnSizes())) {
+        MsgWarn(refusal->message);
         txtMemo->setFocus();
         return;
     }

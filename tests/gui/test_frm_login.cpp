@@ -159,6 +159,21 @@ private slots:
         QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd"), login.txtPassword->text());
     }
 
+    // With "저장" unticked, leaving the box after typing keeps the password out of the settings.
+    void untickedBoxKeepsATypedPasswordUnstored() {
+        ScriptedPrompts door;
+        frmLogin login;
+        QVERIFY(activate(login));
+        QVERIFY(!login.chkpwdSave->isChecked());
+        login.txtPassword->setFocus();
+        QTRY_VERIFY(login.txtPassword->hasFocus());
+        QTest::keyClicks(login.txtPassword, "secret");
+        login.chkpwdSave->setFocus();
+        QTRY_VERIFY(login.chkpwdSave->hasFocus());
+        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd", "unset"), QString("unset"));
+        QVERIFY(login.isVisible());
+    }
+
     void cancelLeavesLoginFalse() {
         ScriptedPrompts door;
         frmLogin login;

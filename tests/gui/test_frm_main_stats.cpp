@@ -250,6 +250,35 @@ private slots:
         QVERIFY(!w->chkExclude[0]->isHidden());
     }
 
+    // The in-house tally counts scored tests by requester, or by developer once "개발자 기준"
+    // is chosen (choosing runs it again); hidden users have no row on either side.
+    void inHouseTestsByRequesterOrDeveloper() {
+        ScriptedPrompts prompts;
+        auto w = openWindow(QStringLiteral("kimcs"));
+        QVERIFY(w);
+        w->dpTerm[4]->setDate(Today().addDays(-400));
+        const SpreadGrid& grid = *w->spSum[kSheetInHouseTests];
+        auto rows = [&grid] {
+            QStringList shown;
+            for (int row = 1; row <= grid.MaxRows(); ++row) {
+                shown << grid.Text(1, row) + ' ' + grid.Text(2, row) + ' ' + grid.Text(3, row);
+                if (row > 1 && number(grid, 3, row) > number(grid, 3, row - 1)) shown << "(not by score)";
+            }
+            shown.sort();   // rows of equal score may come in either order
+            return shown;
+        };
+        const QStringList byRequester = {"강영수 2 10", "김민지 2 6", "윤혜진 2 6", "이재훈 2 2", "조현우 1 5"};
+        const QStringList byDeveloper = {"김철수 2 10", "이영희 2 6", "정수연 1 1", "최민호 2 6", "홍길동 1 1"};
+        w->btnSum_Click(3);
+        QCOMPARE(rows(), byRequester);
+        w->cmbTestSumSect->setCurrentIndex(1);
+        QCOMPARE(rows(), byDeveloper);
+        w->btnSum_Click(3);
+        QCOMPARE(rows(), byDeveloper);
+        w->cmbTestSumSect->setCurrentIndex(0);
+        QCOMPARE(rows(), byRequester);
+    }
+
     // The totals row leaves before a user sort and comes back after it, once.
     void userSortKeepsOneTotalsRow_data() {
         QTest::addColumn<int>("sheet");

@@ -107,7 +107,7 @@ private slots:
         window.show();
         ScriptedPrompts door;
         door.expectQuestion("배포예정일이 지난 건이", false);
-        QTest::qWait(20);
+        QTRY_VERIFY(door.allConsumed());   // asked once the window is up
         door.expectInput("글번호를 입력하세요.", QString("12a"))
             .expectMessage("글번호 형식이 잘못되었습니다.")
             .expectInput("글번호를 입력하세요.", QString(" #12 "));
@@ -130,13 +130,12 @@ private slots:
         QVERIFY(window);
         const int top = window->btnView[1]->mapTo(window.get(), QPoint()).y();
         QTest::mouseClick(window->btnView[1], Qt::RightButton);
-        QTest::qWait(20);
+        QTRY_VERIFY(window->btnView[1]->mapTo(window.get(), QPoint()).y() != top);
         const int bottom = window->btnView[1]->mapTo(window.get(), QPoint()).y();
         QVERIFY(bottom > window->txtDetail[1]->mapTo(window.get(), QPoint()).y() + window->txtDetail[1]->height() - 1);
         QVERIFY(bottom > top);
         QTest::mouseClick(window->btnView[1], Qt::RightButton);
-        QTest::qWait(20);
-        QCOMPARE(window->btnView[1]->mapTo(window.get(), QPoint()).y(), top);
+        QTRY_COMPARE(window->btnView[1]->mapTo(window.get(), QPoint()).y(), top);
         QCOMPARE(openViewers(), 0);   // a right press opens nothing
     }
 

@@ -25,10 +25,11 @@ void remember(const QString& password) {
     SaveSetting(kLoginSettingsApp, kConfig, "passwd", password);
 }
 
-// Shows the window and lets its first activation (queued by the show) run.
-void activate(frmLogin& login) {
+// Shows the window and lets its first activation (queued by the show) run: it either
+// fixes the registered id in its box or closes the window.
+bool activate(frmLogin& login) {
     login.show();
-    QTest::qWait(100);
+    return QTest::qWaitFor([&login] { return !login.txtUserName->isEnabled() || !login.isVisible(); });
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ private slots:
         ScriptedPrompts door;
         door.expectMessage("허용되지 않은 컴퓨터입니다. 관리자에게 문의바랍니다.\r\nMAC: " + mac).expectEnd();
         frmLogin login;
-        activate(login);
+        QVERIFY(activate(login));
         QVERIFY(door.allConsumed());
         QVERIFY(!login.LoginOK);
         QVERIFY(!login.isVisible());
@@ -70,7 +71,7 @@ private slots:
     void registeredIdIsFixedAndWrongPasswordKeepsTheWindow() {
         ScriptedPrompts door;
         frmLogin login;
-        activate(login);
+        QVERIFY(activate(login));
         QCOMPARE(login.txtUserName->text(), QString("kimcs"));
         QVERIFY(!login.txtUserName->isEnabled());
         QVERIFY(login.isVisible());   // nothing remembered: waits for the password
@@ -98,7 +99,7 @@ private slots:
         ScriptedPrompts door;
         frmLogin login;
         QVERIFY(login.chkpwdSave->isChecked());
-        activate(login);
+        QVERIFY(activate(login));
         QVERIFY(login.LoginOK);
         QVERIFY(!login.isVisible());
         QCOMPARE(gUserId, QString("kimcs"));
@@ -111,7 +112,7 @@ private slots:
         ScriptedPrompts door;
         door.expectMessage("암호가 잘못되었습니다.");
         frmLogin login;
-        activate(login);
+        QVERIFY(activate(login));
         QVERIFY(door.allConsumed());
         QVERIFY(!login.LoginOK);
         QCOMPARE(login.txtUserName->text(), QString("seomj"));
@@ -125,7 +126,7 @@ private slots:
         SetMacAddressOverride("0B0B0B0B0B0B");
         ScriptedPrompts door;
         frmLogin login;
-        activate(login);
+        QVERIFY(activate(login));
         door.expectMessage("암호가 잘못되었습니다.");
         login.txtPassword->setText("a'b");   // would end the literal early without escaping
         QTest::mouseClick(login.cmdOK, Qt::LeftButton);
@@ -142,7 +143,7 @@ private slots:
         ScriptedPrompts door;
         door.expectMessage("암호가 잘못되었습니다.");
         frmLogin login;
-        activate(login);
+        QVERIFY(activate(login));
         QVERIFY(door.allConsumed());
         QTest::mouseClick(login.chkpwdSave, Qt::LeftButton);
         QVERIFY(!login.chkpwdSave->isChecked());
@@ -158,10 +159,25 @@ private slots:
         QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd"), login.txtPassword->text());
     }
 
+    // With "저장" unticked, leaving the box after typing keeps the password out of the settings.
+    void untickedBoxKeepsATypedPasswordUnstored() {
+        ScriptedPrompts door;
+        frmLogin login;
+        QVERIFY(activate(login));
+        QVERIFY(!login.chkpwdSave->isChecked());
+        login.txtPassword->setFocus();
+        QTRY_VERIFY(login.txtPassword->hasFocus());
+        QTest::keyClicks(login.txtPassword, "secret");
+        login.chkpwdSave->setFocus();
+        QTRY_VERIFY(login.chkpwdSave->hasFocus());
+        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd", "unset"), QString("unset"));
+        QVERIFY(login.isVisible());
+    }
+
     void cancelLeavesLoginFalse() {
         ScriptedPrompts door;
         frmLogin login;
-        activate(login);
+        QVERIFY(activate(login));
         QTest::mouseClick(login.cmdCancel, Qt::LeftButton);
         QVERIFY(!login.LoginOK);
         QCOMPARE(login.result(), int(QDialog::Rejected));

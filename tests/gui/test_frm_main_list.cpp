@@ -4,7 +4,6 @@
 #include "db/session.h"
 #include "issues/frm_main.h"
 #include "issues/issue_list_row.h"
-#include "issues/list_commands.h"
 #include "platform/clock.h"
 #include "startup/identity.h"
 #include "support/main_window_fixture.h"
@@ -343,38 +342,53 @@ private slots:
         QCOMPARE(gASDutyWorker, worker);
     }
 
-    // Right button on the list: the grid menu, except a team leader's 팀장확인 cell.
+    // Right button on the list: the grid menu, except on a level-0 user's 팀장확인 cell, where
+    // the confirmation offers its choices or says why this request cannot take one.
     void rightButtonOnTheList_data() {
         QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("which");   // condition; the newest matching request is pressed on
         QTest::addColumn<int>("col");
-        QTest::addColumn<bool>("menu");
-        QTest::newRow("team leader, request type") << "tlm" << int(ListColumn::ReqType) << true;
-        QTest::newRow("team leader, 팀장확인: the confirmation instead") << "tlm" << int(ListColumn::Agree) << false;
-        QTest::newRow("staff, 팀장확인") << "parksj" << int(ListColumn::Agree) << true;
+        QTest::addColumn<QString>("kind");    // "menu", "choices" (popup entries) or "refusal" (message)
+        QTest::addColumn<QString>("text");
+        const int agree = ListColumn::Agree;
+        const QString menu = QStringLiteral("03폼 및 그리드 설정【초기화】");
+        QTest::newRow("team leader, request type") << "tlm" << "a.idx > 0" << int(ListColumn::ReqType) << "menu" << menu;
+        QTest::newRow("team leader, unanswered improvement: the choices")
+            << "tlm" << "a.req_type = 0 AND a.work_conts = ''" << agree << "choices"
+            << QStringLiteral("01확인|02반려|03보류");
+        QTest::newRow("team leader, answered improvement")
+            << "tlm" << "a.req_type = 0 AND a.work_conts <> ''" << agree << "refusal"
+            << QStringLiteral("이미 개발이 진행중이기 때문에 바로 [팀장확인]을 수정할 수 없습니다.\r\n"
+                              "개발 담당자가 답변 내용을 지우면 수정가능합니다.");
+        QTest::newRow("team leader, not an improvement")
+            << "tlm" << "a.req_type <> 0" << agree << "refusal"
+            << QStringLiteral("요청구분이 '개선'인 경우만 팀장확인 처리가 가능합니다.");
+        QTest::newRow("level 0 of another department")
+            << "zrk" << "u.deptcode <> 3" << agree << "refusal" << QStringLiteral("타부서 자료는 팀장확인 처리가 불가합니다.");
+        QTest::newRow("staff, 팀장확인") << "parksj" << "a.idx > 0" << agree << "menu" << menu;
     }
     void rightButtonOnTheList() {
         QFETCH(QString, user);
+        QFETCH(QString, which);
         QFETCH(int, col);
-        QFETCH(bool, menu);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
         ScriptedPrompts prompts;
         auto window = openWindow(user);
         QVERIFY(window);
         ShowEverything(*window);
-        const QModelIndex cell = window->spList->model()->index(0, col - 1);
+        const int row = rowOf(*window, IssuesWhere(which).value(0));
+        QVERIFY(row >= 1);
+        const QModelIndex cell = window->spList->model()->index(row - 1, col - 1);
         window->spList->scrollTo(cell);
         const QPoint at = window->spList->visualRect(cell).center();
-        if (menu) prompts.expectPopup(0);
-        else if (!LeaderConfirmRefusal({gUserGroup, gUserDept, gUserId,
-                                        window->spList->Text(ListColumn::DeptCode, 1).toInt(),
-                                        window->spList->CellTag(ListColumn::ReqType, 1).toInt(),
-                                        window->spList->Text(ListColumn::WorkConts, 1)}))
-            prompts.expectPopup(0);   // the agree choices, dismissed
-        else
-            prompts.expectMessage();  // why this row cannot be confirmed
+        if (kind == QLatin1String("refusal")) prompts.expectMessage(text);
+        else prompts.expectPopup(0);   // dismissed
         QContextMenuEvent press(QContextMenuEvent::Mouse, at, window->spList->viewport()->mapToGlobal(at));
         QApplication::sendEvent(window->spList->viewport(), &press);
         QVERIFY(prompts.allConsumed());
-        QCOMPARE(prompts.lastText().contains("03폼 및 그리드 설정【초기화】"), menu);
+        if (kind == QLatin1String("menu")) QVERIFY(prompts.lastText().contains(text));
+        else QCOMPARE(prompts.lastText(), text);
     }
 };
 

@@ -213,14 +213,15 @@ private slots:
     // Closing ends the program: the layout is kept only when the user changed it, and the
     // next start opens at that size.
     void closingStoresAChangedLayoutAndEnds() {
-        QVERIFY(fixture->LogInAs("tlm"));
+        QVERIFY(fixture->LogInAs("kimcs"));
         const QString ini = FormIniPath("FrmMain");
         {
             FrmMain window;
+            ScriptedPrompts door;
+            door.expectQuestion("배포예정일이 지난 건이", false);   // asked once the frame is placed
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QTest::qWait(20);
-            ScriptedPrompts door;
+            QTRY_VERIFY(door.allConsumed());
             door.expectEnd();
             window.close();
             QVERIFY(door.allConsumed());
@@ -230,14 +231,16 @@ private slots:
     }
 
     void resizedWindowReopensAtItsSize() {
-        QVERIFY(fixture->LogInAs("tlm"));
+        QVERIFY(fixture->LogInAs("kimcs"));
         {
             FrmMain window;
+            ScriptedPrompts door;
+            door.expectQuestion("배포예정일이 지난 건이", false);   // asked once the frame is placed
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_VERIFY(door.allConsumed());
             window.resize(900, 700);
-            QTest::qWait(20);
-            ScriptedPrompts door;
+            QTRY_COMPARE(window.size(), QSize(900, 700));
             door.expectEnd();
             window.close();
         }

@@ -87,23 +87,26 @@ private slots:
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("headers");
         QTest::addColumn<QList<int>>("formulas");
-        QTest::addColumn<bool>("totals");
-        QTest::newRow("by developer") << 0 << 0 << "개발자 미정 예정 보류 불가 완료 합계" << QList<int>{7} << true;
-        QTest::newRow("by requester") << 1 << 1 << "요청자 미정 예정 보류 불가 완료 합계" << QList<int>{7} << false;
-        QTest::newRow("by product") << 2 << 2 << "제품명 미정 예정 보류 불가 완료 합계" << QList<int>{7} << false;
-        QTest::newRow("in-house tests") << 3 << 3 << "사원명 건수 점수" << QList<int>{} << false;
+        QTest::addColumn<QList<int>>("totalled");   // summed by value in the totals row; none: no totals row
+        QTest::newRow("by developer") << 0 << 0 << "개발자 미정 예정 보류 불가 완료 합계" << QList<int>{7}
+                                      << QList<int>{2, 3, 4, 5, 6};
+        QTest::newRow("by requester") << 1 << 1 << "요청자 미정 예정 보류 불가 완료 합계" << QList<int>{7} << QList<int>{};
+        QTest::newRow("by product") << 2 << 2 << "제품명 미정 예정 보류 불가 완료 합계" << QList<int>{7} << QList<int>{};
+        QTest::newRow("in-house tests") << 3 << 3 << "사원명 건수 점수" << QList<int>{} << QList<int>{};
         QTest::newRow("developer") << 4 << 4
                                    << "개발자 요청 완료 보류 불가 미결 점수 도움 A/S AS도움 총점 완료율"
-                                   << QList<int>{6, 11, 12} << true;
-        QTest::newRow("monthly") << 5 << 5 << "년월 요청 완료 점수 보류 불가 미결" << QList<int>{7} << true;
-        QTest::newRow("waiting") << 6 << 7 << "개발자 대기 요청 완료 보류 완료율" << QList<int>{6} << true;
+                                   << QList<int>{6, 11, 12} << QList<int>{2, 3, 4, 5, 7, 8, 9, 10};
+        QTest::newRow("monthly") << 5 << 5 << "년월 요청 완료 점수 보류 불가 미결" << QList<int>{7}
+                                 << QList<int>{2, 3, 4, 5, 6};
+        QTest::newRow("waiting") << 6 << 7 << "개발자 대기 요청 완료 보류 완료율" << QList<int>{6} << QList<int>{2, 3, 4, 5};
     }
     void sheetFills() {
         QFETCH(int, sheet);
         QFETCH(int, action);
         QFETCH(QString, headers);
         QFETCH(QList<int>, formulas);
-        QFETCH(bool, totals);
+        QFETCH(QList<int>, totalled);
+        const bool totals = !totalled.isEmpty();
         ScriptedPrompts prompts;   // a failing statement would show its error
         auto w = openWindow(QStringLiteral("kimcs"));
         QVERIFY(w);
@@ -126,7 +129,7 @@ private slots:
         QCOMPARE(grid.RowTag(last), kGrandTotalTag);
         QCOMPARE(grid.BackColor(5, last), QColor(224, 240, 224));
         QVERIFY(grid.Bold(2, last) && grid.Locked(2, last));
-        for (int col : SummarySheetTotalledColumns(sheet)) QCOMPARE(number(grid, col, last), sumAbove(grid, col));
+        for (int col : totalled) QCOMPARE(number(grid, col, last), sumAbove(grid, col));
     }
 
     // The grand total of the developer status sheet is every confirmed request someone
@@ -247,18 +250,49 @@ private slots:
         QVERIFY(!w->chkExclude[0]->isHidden());
     }
 
+    // The in-house tally counts scored tests by requester, or by developer once "개발자 기준"
+    // is chosen (choosing runs it again); hidden users have no row on either side.
+    void inHouseTestsByRequesterOrDeveloper() {
+        ScriptedPrompts prompts;
+        auto w = openWindow(QStringLiteral("kimcs"));
+        QVERIFY(w);
+        w->dpTerm[4]->setDate(Today().addDays(-400));
+        const SpreadGrid& grid = *w->spSum[kSheetInHouseTests];
+        auto rows = [&grid] {
+            QStringList shown;
+            for (int row = 1; row <= grid.MaxRows(); ++row) {
+                shown << grid.Text(1, row) + ' ' + grid.Text(2, row) + ' ' + grid.Text(3, row);
+                if (row > 1 && number(grid, 3, row) > number(grid, 3, row - 1)) shown << "(not by score)";
+            }
+            shown.sort();   // rows of equal score may come in either order
+            return shown;
+        };
+        const QStringList byRequester = {"강영수 2 10", "김민지 2 6", "윤혜진 2 6", "이재훈 2 2", "조현우 1 5"};
+        const QStringList byDeveloper = {"김철수 2 10", "이영희 2 6", "정수연 1 1", "최민호 2 6", "홍길동 1 1"};
+        w->btnSum_Click(3);
+        QCOMPARE(rows(), byRequester);
+        w->cmbTestSumSect->setCurrentIndex(1);
+        QCOMPARE(rows(), byDeveloper);
+        w->btnSum_Click(3);
+        QCOMPARE(rows(), byDeveloper);
+        w->cmbTestSumSect->setCurrentIndex(0);
+        QCOMPARE(rows(), byRequester);
+    }
+
     // The totals row leaves before a user sort and comes back after it, once.
     void userSortKeepsOneTotalsRow_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("action");
-        QTest::newRow("by developer") << 0 << 0;
-        QTest::newRow("developer") << 4 << 4;
-        QTest::newRow("monthly") << 5 << 5;
-        QTest::newRow("waiting") << 6 << 7;
+        QTest::addColumn<QList<int>>("totalled");
+        QTest::newRow("by developer") << 0 << 0 << QList<int>{2, 3, 4, 5, 6};
+        QTest::newRow("developer") << 4 << 4 << QList<int>{2, 3, 4, 5, 7, 8, 9, 10};
+        QTest::newRow("monthly") << 5 << 5 << QList<int>{2, 3, 4, 5, 6};
+        QTest::newRow("waiting") << 6 << 7 << QList<int>{2, 3, 4, 5};
     }
     void userSortKeepsOneTotalsRow() {
         QFETCH(int, sheet);
         QFETCH(int, action);
+        QFETCH(QList<int>, totalled);
         auto w = openWindow(QStringLiteral("kimcs"));
         QVERIFY(w);
         w->btnSum_Click(action);
@@ -270,7 +304,7 @@ private slots:
             QCOMPARE(grid.MaxRows(), rows);
             QCOMPARE(totalsRows(grid), 1);
             QCOMPARE(grid.Text(1, rows), kSummaryTotalLabel);
-            for (int col : SummarySheetTotalledColumns(sheet)) QCOMPARE(number(grid, col, rows), sumAbove(grid, col));
+            for (int col : totalled) QCOMPARE(number(grid, col, rows), sumAbove(grid, col));
         }
         QVERIFY(number(grid, 2, 1) >= number(grid, 2, rows - 1));   // descending
     }

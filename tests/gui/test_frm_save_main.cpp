@@ -146,8 +146,14 @@ private slots:
         const QString local = ProgramFolder() + QStringLiteral("/download/") + name;
         QVERIFY(QFile::exists(local));
         QVERIFY(door.openedPaths().contains(QStringLiteral("reveal:") + local));
-        w->btnFileDownloadAll->click();   // present already: only revealed again
+        // Present already: "다운로드 All" only reveals it again, fetching nothing over it.
+        QFile copy(local);
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write("사용자가 고친 사본") > 0);
+        copy.close();
+        w->btnFileDownloadAll->click();
         QCOMPARE(door.openedPaths().count(QStringLiteral("reveal:") + local), 2);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("사용자가 고친 사본"));
         QFile::remove(kServerDir + name);
     }
 };

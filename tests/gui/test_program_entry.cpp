@@ -5,6 +5,7 @@
 #include "platform/mac_address.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
+#include "startup/frm_login.h"
 #include "startup/login_rules.h"
 #include "startup/program_entry.h"
 #include "startup/server_globals.h"
@@ -15,6 +16,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,10 +35,13 @@ QByteArray addressList(const QString& updateHost, const QString& dbHost) {
         .toUtf8();
 }
 
-// Shows the login the way exec() would and hands back how it closed.
-int showLogin(QDialog& login) {
+// Shows the login the way exec() would and hands back how it closed, once its first
+// activation has run: it then either fixed the registered id or closed.
+int showLogin(QDialog& dialog) {
+    auto& login = static_cast<frmLogin&>(dialog);
     login.show();
-    QTest::qWait(150);
+    if (!QTest::qWaitFor([&login] { return !login.txtUserName->isEnabled() || !login.isVisible(); }))
+        QTest::qFail("the login never finished its first activation", __FILE__, __LINE__);
     return login.result();
 }
 

@@ -31,6 +31,27 @@ ScriptedPrompts::ScriptedPrompts() : previous_(installedDoor) {
 ScriptedPrompts::~ScriptedPrompts() {
     installedDoor = previous_;
     setPrompts(previous_);
+    failOnLeftovers();
+}
+
+QStringList ScriptedPrompts::pendingTexts() const {
+    QStringList texts;
+    for (const Expected& e : expected_)
+        texts << QStringLiteral("%1 containing \"%2\"").arg(QLatin1String(kindName(e.kind)), e.contains);
+    return texts;
+}
+
+// A prompt the test waited for and never saw is as much a failure as one it did not
+// expect. The door dies at the end of the test function (or in its cleanup), where
+// recording the failure still marks that test; a test that already failed keeps its
+// first message.
+void ScriptedPrompts::failOnLeftovers() const {
+    if (expected_.isEmpty()) return;
+    const QString message = QStringLiteral("%1 expected prompt(s) never came: %2")
+                                .arg(expected_.size())
+                                .arg(pendingTexts().join(QStringLiteral("; ")));
+    if (!QTest::currentTestFunction()) qFatal("%s (outside any test function)", qPrintable(message));
+    if (!QTest::currentTestFailed()) QTest::qFail(qPrintable(message), __FILE__, __LINE__);
 }
 
 ScriptedPrompts& ScriptedPrompts::expectMessage(const QString& contains) {

@@ -6,13 +6,15 @@
 
 // The door as a test meets it: every prompt must have been expected, in order, with its
 // answer; every text shown is recorded in the transcript. A prompt nobody expected fails
-// the running test and is answered with the default (No, cancel, dismissed).
+// the running test and is answered with the default (No, cancel, dismissed); so does an
+// expectation still waiting when the door goes (its texts are named in the failure).
+// Keep the door inside the test function, or release it in cleanup().
 class ScriptedPrompts final : public UserPrompts {
 public:
     enum class Kind { Message, Question, Input, OpenFile, SaveFile, Color, Popup, Float, Modal, End };
 
     ScriptedPrompts();    // installs itself as the door
-    ~ScriptedPrompts() override;   // puts the previous door back
+    ~ScriptedPrompts() override;   // puts the previous door back; fails the test on leftovers
 
     // Expectations match when the shown text contains `contains` (empty matches anything).
     ScriptedPrompts& expectMessage(const QString& contains = QString());
@@ -33,6 +35,7 @@ public:
     QStringList openedPaths() const { return opened_; }
     bool allConsumed() const { return expected_.isEmpty(); }
     int pending() const { return int(expected_.size()); }
+    QStringList pendingTexts() const;   // "kind containing \"text\"" of each expectation left
 
     void message(MsgKind kind, const QString& text, const QString& title) override;
     bool question(const QString& text, const QString& title, bool defaultYes) override;
@@ -63,6 +66,7 @@ private:
     };
     // Takes the next expectation if it is of this kind and matches, else fails the test.
     std::optional<Expected> take(Kind kind, const QString& title, const QString& text);
+    void failOnLeftovers() const;
 
     QList<Expected> expected_;
     QStringList transcript_;

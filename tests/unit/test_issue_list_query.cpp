@@ -124,7 +124,7 @@ void TestIssueListQuery::statement_data() {
     }
 
     const struct { int code; bool notEqual; const char* clause; } statuses[] = {
-        {3, true, " and rgst_status < 3"}, {2, true, " and rgst_status<>2"},
+        {3, true, " and rgst_status < 3"}, {2, true, " and rgst_status<>2"}, {4, true, " and rgst_status<>4"},
         {2, false, " and rgst_status=2"}, {3, false, " and rgst_status=3"}};
     for (const auto& s : statuses) {
         IssueFilter f;

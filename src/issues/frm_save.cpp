@@ -155,6 +155,7 @@ bool frmSave::DispRec(qint32 idx) {
     lblSEQ->setText(QString::number(idx));
 
     lblField[0]->setText(r.rgstDttm);
+    lastEditToken_ = r.lastEditDttm;
     lblField[3]->setText(r.lastEditDttm);
     lblField[3]->setStyleSheet(modes.lastEditHighlighted ? kBlueText : QString());
     OrgAgreeSt = r.agreeSt;

@@ -58,7 +58,7 @@ IssueEditorState frmSave::ReadEditorState() const {
     s.orgWorkYn = OrgWorkYn;
     s.orgReqType = OrgReqType;
     s.orgAgreeSt = OrgAgreeSt;
-    s.lastEditToken = lblField[3]->text();
+    s.lastEditToken = lastEditToken_;
     return s;
 }
 

@@ -189,7 +189,7 @@ void frmSave::btnWorkSchedule_Click() {
 
 void frmSave::btnTestVer_Click() {
     if (CurIdx == 0) return;
-    if (SqlExecute(TestVersionStatement(CurIdx, cmbTestType->currentIndex())) > 0) MsgInfo(kTestVersionDoneMessage);
+    if (ExecuteAtOnce(TestVersionStatement(CurIdx, cmbTestType->currentIndex())) > 0) MsgInfo(kTestVersionDoneMessage);
 }
 
 void frmSave::btn_memo_Click() {
@@ -197,7 +197,7 @@ void frmSave::btn_memo_Click() {
         MsgInfo(kLeaderMemoNewRequestMessage);
         return;
     }
-    if (SqlExecute(LeaderMemoStatement(CurIdx, FieldText(6))) > 0) MsgInfo(kLeaderMemoSavedMessage);
+    if (ExecuteAtOnce(LeaderMemoStatement(CurIdx, FieldText(6))) > 0) MsgInfo(kLeaderMemoSavedMessage);
 }
 
 void frmSave::lblField1_Click() {

@@ -14,6 +14,6 @@ qint32 frmSave::ExecuteAtOnce(const QString& statement) {
     const qint32 affected = SqlExecute(GuardedByLastEdit(statement, lastEditToken_), true);
     if (affected < 1) return SqlExecute(statement);
     lastEditToken_ = SqlGetValue(LastEditTokenQuery(CurIdx));
-    lblField[3]->setText(lastEditToken_);
+    lblField[3]->setText(ShownDateTime(lastEditToken_));
     return affected;
 }

@@ -13,3 +13,7 @@ QString GuardedByLastEdit(const QString& statement, const QString& token) {
 QString LastEditTokenQuery(qint32 idx) {
     return QStringLiteral("SELECT last_edit_dttm FROM issues WHERE idx = ") + QString::number(idx);
 }
+
+QString ShownDateTime(const QString& stored) {
+    return stored == QStringLiteral("0000-00-00 00:00:00") ? QString() : stored;
+}

@@ -14,3 +14,6 @@ QString MoveLastEditTime();
 QString GuardedByLastEdit(const QString& statement, const QString& token);
 // The stored token of one request.
 QString LastEditTokenQuery(qint32 idx);
+
+// How a stored date-time is shown: the zero date of a time never set shows as blank.
+QString ShownDateTime(const QString& stored);

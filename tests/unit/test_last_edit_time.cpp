@@ -1,5 +1,5 @@
 // The optimistic lock's token: every statement that changes a request moves
-// last_edit_dttm forward.
+// last_edit_dttm forward, and a never-stamped time shows blank.
 #include "issues/attachment_rules.h"
 #include "issues/issue_save_statement.h"
 #include "issues/issue_side_statements.h"
@@ -61,6 +61,18 @@ private slots:
     void guardQuotesTheToken() {
         QCOMPARE(GuardedByLastEdit(QStringLiteral("update issues set x=1 where idx = 5"), QStringLiteral("it's")),
                  QStringLiteral("update issues set x=1 where idx = 5 and last_edit_dttm = 'it''s'"));
+    }
+
+    void shownDateTime_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("never set") << "0000-00-00 00:00:00" << "";
+        QTest::newRow("set") << "2026-12-01 10:00:00" << "2026-12-01 10:00:00";
+        QTest::newRow("empty") << "" << "";
+    }
+    void shownDateTime() {
+        QFETCH(QString, stored);
+        QTEST(ShownDateTime(stored), "shown");
     }
 };
 

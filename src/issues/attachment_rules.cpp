@@ -2,6 +2,7 @@
 
 #include "db/session.h"
 #include "issues/ftp_transfer_paths.h"
+#include "issues/last_edit_time.h"
 
 QString AttachStoredName(qint32 idx, int slot, const QString& localPath) {
     return QString::number(idx) + QLatin1Char('-') + QString::number(slot) + QLatin1Char('-') + TransferFileName(localPath);
@@ -26,11 +27,12 @@ QString RecordUploadedNamesStatement(qint32 idx, const std::array<QString, 3>& n
         if (!names[i].isEmpty())
             assignments += QStringLiteral(",filename%1='").arg(i + 1) + SqlEscape(names[i]) + QLatin1Char('\'');
     if (assignments.isEmpty()) return {};
-    return QStringLiteral("update issues set ") + assignments.mid(1) + QStringLiteral(" where idx = ") + QString::number(idx);
+    return QStringLiteral("update issues set ") + assignments.mid(1) + MoveLastEditTime() + QStringLiteral(" where idx = ") +
+           QString::number(idx);
 }
 
 QString ClearAttachmentStatement(qint32 idx, int slot) {
-    return QStringLiteral("update issues set") + QStringLiteral(" filename%1=''").arg(slot) +
+    return QStringLiteral("update issues set") + QStringLiteral(" filename%1=''").arg(slot) + MoveLastEditTime() +
            QStringLiteral(" where idx = ") + QString::number(idx);
 }
 

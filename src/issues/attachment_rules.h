@@ -30,7 +30,7 @@ bool AttachTooLarge(qint64 bytes);
 // The names a new request's uploads recorded, as one UPDATE; empty when nothing went up.
 // names[i] is the stored name of slot i + 1, empty when that slot uploaded nothing.
 QString RecordUploadedNamesStatement(qint32 idx, const std::array<QString, 3>& names);
-// Forgets the file of slot n (1..3) at once, without touching last_edit_dttm.
+// Forgets the file of slot n (1..3) at once.
 QString ClearAttachmentStatement(qint32 idx, int slot);
 // Requests other than idx whose slots name the stored file (a copied request names its
 // source's files).

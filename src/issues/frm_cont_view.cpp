@@ -193,7 +193,7 @@ bool FrmContView::DispRec() {
         lblField[12]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     lblField[5]->setText(cells[RgstDttm].text);
     lblField[5]->setStyleSheet(TextColourStyle(cells[RgstDttm].fore));
-    lblField[4]->setText(value("last_edit_dttm"));
+    lblField[4]->setText(cells[LastEdit].text);
     lblField[0]->setText(cells[RgstStatus].text);
     lblField[1]->setText(cells[Requester].text);
     lblField[2]->setText(cells[Product].text);

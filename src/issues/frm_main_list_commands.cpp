@@ -76,7 +76,7 @@ void FrmMain::ConfirmByLeader(int row) {
     }
     const qint32 number = rowNumber(spList, row);
     const QString sql = LeaderConfirmStatement(number, cmbCode[10]->itemData(entry).toInt(),
-                                               spList->Text(ListColumn::LastEdit, row));
+                                               spList->CellTag(ListColumn::LastEdit, row));
     if (SqlExecute(sql) < 1) {
         MsgInfo(QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.") + QStringLiteral("\r\n\r\n") +
                 QStringLiteral("다른 사람이 동시에 수정한 경우일 수도 있습니다."));

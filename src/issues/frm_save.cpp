@@ -4,6 +4,7 @@
 #include "issues/attachment_rules.h"
 #include "issues/issue_codes.h"
 #include "issues/issue_editor_record.h"
+#include "issues/last_edit_time.h"
 #include "platform/clock.h"
 #include "platform/user_prompts.h"
 #include "ui/checked_date_picker.h"
@@ -159,7 +160,8 @@ bool frmSave::DispRec(qint32 idx) {
     lblSEQ->setText(QString::number(idx));
 
     lblField[0]->setText(r.rgstDttm);
-    lblField[3]->setText(r.lastEditDttm);
+    lastEditToken_ = r.lastEditDttm;
+    lblField[3]->setText(ShownDateTime(r.lastEditDttm));
     lblField[3]->setStyleSheet(modes.lastEditHighlighted ? kBlueText : QString());
     OrgAgreeSt = r.agreeSt;
     OrgRequesterDept = r.rgsterDept;

@@ -178,6 +178,9 @@ private:
     void cmbField3_Click();
     void cmbProducts1_Click();
 
+    // changes written at once beside the save (frm_save_token.cpp)
+    qint32 ExecuteAtOnce(const QString& statement);
+
     // attachments (frm_save_attachments.cpp)
     void connectAttachments();
     void UploadFiles(bool isNew);
@@ -196,6 +199,7 @@ private:
     bool requesterChanged_ = false;    // lblField(1) tag "Y"
     bool developerChosenByHand_ = false;   // cmbUsers(3) tag "Y"
     qint32 bizLogSeq_ = 0;             // btnBizLogTo tag
+    QString lastEditToken_;            // last_edit_dttm as stored, which lblField(3) shows
     std::array<QString, 3> fileTag_;   // txtFilePath(i) tags: "", "FTP", "NEWFTP"
     QString lastChosenFile_;           // the open-file dialog starts in its folder
     QStackedWidget* answerStack_ = nullptr;   // fraArea(1), or the copy area over it

@@ -94,7 +94,7 @@ void frmSave::btnDelFile_Click(int i) {
         // A file sent by a save that then failed was never recorded in the row.
         const bool recorded = fileTag_[i] == kSlotTagOnServer;
         fileTag_[i].clear();
-        if (recorded && SqlExecute(ClearAttachmentStatement(CurIdx, i + 1)) < 1) MsgInfo(kAttachClearFailedMessage);
+        if (recorded && ExecuteAtOnce(ClearAttachmentStatement(CurIdx, i + 1)) < 1) MsgInfo(kAttachClearFailedMessage);
     }
     setSlot(i, QString(), QString());
     btnSelectFile[i]->setEnabled(true);

@@ -61,7 +61,7 @@ IssueEditorState frmSave::ReadEditorState() const {
     s.orgReqType = OrgReqType;
     s.orgAgreeSt = OrgAgreeSt;
     s.requesterDept = OrgRequesterDept;
-    s.lastEditToken = lblField[3]->text();
+    s.lastEditToken = lastEditToken_;
     return s;
 }
 

@@ -191,7 +191,7 @@ void frmSave::btnWorkSchedule_Click() {
 
 void frmSave::btnTestVer_Click() {
     if (CurIdx == 0) return;
-    if (SqlExecute(TestVersionStatement(CurIdx, cmbTestType->currentIndex())) > 0) MsgInfo(kTestVersionDoneMessage);
+    if (ExecuteAtOnce(TestVersionStatement(CurIdx, cmbTestType->currentIndex())) > 0) MsgInfo(kTestVersionDoneMessage);
 }
 
 void frmSave::btn_memo_Click() {
@@ -200,7 +200,7 @@ void frmSave::btn_memo_Click() {
         return;
     }
     if (!typedTextsFit({{EditorFocus::LeaderMemo, FieldText(6)}})) return;
-    if (SqlExecute(LeaderMemoStatement(CurIdx, FieldText(6))) > 0) MsgInfo(kLeaderMemoSavedMessage);
+    if (ExecuteAtOnce(LeaderMemoStatement(CurIdx, FieldText(6))) > 0) MsgInfo(kLeaderMemoSavedMessage);
 }
 
 bool frmSave::typedTextsFit(const EditorTexts& texts) {

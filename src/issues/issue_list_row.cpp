@@ -1,18 +1,16 @@
 #include "issues/issue_list_row.h"
 
 #include "db/reference_lists.h"
+#include "issues/last_edit_time.h"
 
 namespace {
 
-const QString kZeroDateTime = QStringLiteral("0000-00-00 00:00:00");
 const QString kInHouseTest = QStringLiteral("사내 테스트");
 const QStringList kPriorityNames = {QStringLiteral("중요도"), QStringLiteral("상"), QStringLiteral("중"),
                                     QStringLiteral("하")};
 // Products shown in blue: the company's main line.
 const QStringList kBlueProducts = {QStringLiteral("25"), QStringLiteral("46"), QStringLiteral("47"),
                                    QStringLiteral("68"), QStringLiteral("69"), QStringLiteral("86")};
-
-QString dateTimeText(const QString& value) { return value == kZeroDateTime ? QString() : value; }
 
 // The day a "yyyy-mm-dd..." text begins with; invalid for anything else. Read by hand:
 // every row of the list needs one, and QDate::fromString costs more than the rest of a row.
@@ -147,9 +145,11 @@ ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFiel
     const QString rgstStatus = v(f.rgst_status);
     cells[RgstStatus] = {GetIssueCodeField(QStringLiteral("06"), rgstStatus, 2),
                          colour(rgstStatusColour(rgstStatus), always), {}, {}};
-    // Written as read: the change time is what the list's own updates are guarded by.
-    cells[ReplyDttm].text = v(f.reply_dttm);
-    cells[LastEdit].text = v(f.last_edit_dttm);
+    cells[ReplyDttm].text = ShownDateTime(v(f.reply_dttm));
+    // The change time as stored is the token the list's own updates are guarded by.
+    const QString lastEdit = v(f.last_edit_dttm);
+    cells[LastEdit].text = ShownDateTime(lastEdit);
+    cells[LastEdit].tag = lastEdit;
 
     cells[RatePt].text = scoreText(v(f.rate_pt));
     cells[RatePtMemo].text = v(f.rate_pt_memo);
@@ -159,7 +159,7 @@ ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFiel
         cells[TestVerType].text = QStringLiteral("직접전달");
         cells[TestVerType].fore = ListColour::Blue;
     }
-    cells[TestVerDttm].text = dateTimeText(v(f.testver_dttm));
+    cells[TestVerDttm].text = ShownDateTime(v(f.testver_dttm));
 
     const QString helper = v(f.helper);
     cells[Helper].text = helper;

@@ -2,6 +2,7 @@
 
 #include "db/session.h"
 #include "issues/issue_codes.h"
+#include "issues/last_edit_time.h"
 #include "issues/leader_confirmation.h"
 #include "support/leading_number.h"
 
@@ -105,10 +106,8 @@ QString BuildIssueUpdate(const IssueEditorState& s, const EditorUser& user) {
         if (!s.newServerFiles[i].isEmpty())
             sql += QStringLiteral(",filename%1=").arg(i + 1) + Quoted(s.newServerFiles[i]);
     if (IsFirstAnswer(s)) sql += QStringLiteral(",reply_dttm=now()");
-    sql += QStringLiteral(",last_edit_dttm=now()");
-    sql += QStringLiteral(" where idx = ") + QString::number(s.curIdx) + QStringLiteral(" and last_edit_dttm = ") +
-           Quoted(s.lastEditToken);
-    return sql;
+    sql += MoveLastEditTime();
+    return GuardedByLastEdit(sql + QStringLiteral(" where idx = ") + QString::number(s.curIdx), s.lastEditToken);
 }
 
 QString BuildIssueSaveStatement(const IssueEditorState& state, const EditorUser& user) {

@@ -1,6 +1,7 @@
 #include "issues/issue_side_statements.h"
 
 #include "db/session.h"
+#include "issues/last_edit_time.h"
 
 QString WorkScheduleQuery(const QString& developer) {
     return QStringLiteral("SELECT plandate, count(*) cnt") + QStringLiteral(" FROM issues") +
@@ -18,10 +19,10 @@ QString WorkScheduleText(const QList<ScheduleDay>& days) {
 
 QString TestVersionStatement(qint32 idx, int testType) {
     return QStringLiteral("update issues set") + QStringLiteral(" testver_type = ") + QString::number(testType) +
-        QStringLiteral(" , testver_dttm = now()") + QStringLiteral(" where idx = ") + QString::number(idx);
+        QStringLiteral(" , testver_dttm = now()") + MoveLastEditTime() + QStringLiteral(" where idx = ") + QString::number(idx);
 }
 
 QString LeaderMemoStatement(qint32 idx, const QString& memo) {
     return QStringLiteral("update issues set") + QStringLiteral(" leadermemo='") + SqlEscape(memo) +
-        QStringLiteral("'") + QStringLiteral(" where idx = ") + QString::number(idx);
+        QStringLiteral("'") + MoveLastEditTime() + QStringLiteral(" where idx = ") + QString::number(idx);
 }

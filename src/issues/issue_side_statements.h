@@ -4,7 +4,8 @@
 
 // The editor's commands that read or write the database on their own, beside the save:
 // the developer's schedule, the test build handed over and the head's memo. The two
-// writes leave last_edit_dttm alone, so an open editor can still save afterwards.
+// writes move last_edit_dttm like every change of a request, so no editor opened before
+// them can save over the memo; the editor that wrote them carries its token forward.
 
 // btnWorkSchedule: the planned work of a developer, counted per planned release date.
 QString WorkScheduleQuery(const QString& developer);

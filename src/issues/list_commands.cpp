@@ -1,6 +1,7 @@
 #include "issues/list_commands.h"
 
 #include "db/session.h"
+#include "issues/last_edit_time.h"
 #include "issues/leader_confirmation.h"
 
 #include <QStringList>
@@ -23,17 +24,12 @@ std::optional<QString> LeaderConfirmRefusal(const LeaderConfirmRow& row) {
     return std::nullopt;
 }
 
-QString LeaderConfirmStatement(qint32 idx, int newAgree, const QString& lastEditShown) {
+QString LeaderConfirmStatement(qint32 idx, int newAgree, const QString& lastEditToken) {
     QString sql = QStringLiteral("update issues set") + QStringLiteral(" agree_st=") + QString::number(newAgree);
     sql += newAgree == 2 ? QStringLiteral(",workyn=2") + QStringLiteral(",work_status=3")
                          : QStringLiteral(",workyn=0") + QStringLiteral(",work_status=0");
-    // The shown time is a date-time the list read; it cannot hold a quote, but it is a
-    // text going between quotes all the same.
-    QString shown = lastEditShown;
-    shown.remove(QLatin1Char('\''));
-    shown.remove(QLatin1Char('\\'));
-    return sql + QStringLiteral(",last_edit_dttm=now()") + QStringLiteral(" where idx = ") + QString::number(idx) +
-           QStringLiteral(" and last_edit_dttm = '") + shown + QStringLiteral("'");
+    return GuardedByLastEdit(sql + MoveLastEditTime() + QStringLiteral(" where idx = ") + QString::number(idx),
+                             lastEditToken);
 }
 
 std::optional<QDate> ParseBulkCloseDate(const QString& typed) {
@@ -46,7 +42,7 @@ QString BulkCloseStatement(const QDate& completion) {
     const QString d = SqlDay(completion);
     return QStringLiteral("Update issues") + QStringLiteral(" set plandate = '") + d + QStringLiteral("'") +
            QStringLiteral(" ,enddate = '") + d + QStringLiteral("'") + QStringLiteral(" ,work_status = 4") +
-           QStringLiteral(" ,work_conts = concat('[견적 장기보류건 일괄 완료처리] ',work_conts)") +
+           QStringLiteral(" ,work_conts = concat('[견적 장기보류건 일괄 완료처리] ',work_conts)") + MoveLastEditTime() +
            QStringLiteral(" where worker = '홍길동'") + QStringLiteral(" and workyn = 4") +
            QStringLiteral(" and work_status = 2") + QStringLiteral(" and rgst_dttm <= '") + SqlDay(completion.addDays(-184)) +
            QStringLiteral(" 23:59:59'");

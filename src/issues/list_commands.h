@@ -22,8 +22,9 @@ struct LeaderConfirmRow {
     QString answerText;      // column 14
 };
 std::optional<QString> LeaderConfirmRefusal(const LeaderConfirmRow& row);
-// Guarded by the change time the list shows, so a concurrent change wins.
-QString LeaderConfirmStatement(qint32 idx, int newAgree, const QString& lastEditShown);
+// Guarded by the change time the list read (the row's stored token, not its shown text),
+// so a concurrent change wins.
+QString LeaderConfirmStatement(qint32 idx, int newAgree, const QString& lastEditToken);
 
 // Bulk close: the typed completion date (yyyy-mm-dd only) and the statement; requests
 // registered more than half a year before that date are closed.

@@ -1,9 +1,11 @@
 // The editor opened from the main window: a new request fills a new bottom row, an edit
 // re-reads its own row, and the detail area's attachment buttons download.
 #include "db/session.h"
+#include "issues/frm_cont_view.h"
 #include "issues/frm_main.h"
 #include "issues/frm_save.h"
 #include "issues/issue_list_row.h"
+#include "issues/issue_save_statement.h"
 #include "platform/program_folder.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -115,6 +118,49 @@ private slots:
         QTest::keyClick(w->spList, Qt::Key_Return);
         QVERIFY(door.allConsumed());
         QCOMPARE(w->spList->Text(ListColumn::LastEdit, row), before);
+    }
+
+    // A request never answered nor stamped shows no times, yet the lock compares the stored
+    // value: the first save goes through, an editor opened before it is refused.
+    void blankTimesStillLock() {
+        ScriptedPrompts door;
+        const QString idx = IssuesWhere(QStringLiteral("a.worker='김철수' and a.agree_st=1 and a.workyn=0")).value(0);
+        QVERIFY(!idx.isEmpty());
+        QCOMPARE(SqlExecute(QStringLiteral("update issues set reply_dttm='0000-00-00 00:00:00',"
+                                           " last_edit_dttm='0000-00-00 00:00:00' where idx=") + idx), 1);
+        auto earlier = fixture->OpenShownEditor(QStringLiteral("kimcs"), idx.toInt());
+        QVERIFY(earlier);
+        QCOMPARE(earlier->lblField[3]->text(), QString());
+        FrmContView viewer;
+        QVERIFY(viewer.ShowRec(idx.toInt()));
+        QCOMPARE(viewer.lblField[4]->text(), QString());
+
+        auto w = openWindow(door, QStringLiteral("kimcs"));
+        QVERIFY(w);
+        const int row = w->spList->FindRow(ListColumn::Idx, idx);
+        QVERIFY(row >= 1);
+        QCOMPARE(w->spList->Text(ListColumn::ReplyDttm, row), QString());
+        QCOMPARE(w->spList->Text(ListColumn::LastEdit, row), QString());
+        moveTo(*w, row);
+        door.expectModal([](QDialog& window) {
+            auto& e = static_cast<frmSave&>(window);
+            choose(e.cmbField[1], 1);
+            qobject_cast<QPlainTextEdit*>(e.txtField[2])->setPlainText(QStringLiteral("확인중입니다."));
+            e.btnSave_Click();
+            return e.result();
+        });
+        door.expectFloat(QStringLiteral("자료를 저장하였습니다."));
+        QTest::keyClick(w.get(), Qt::Key_F3);
+        QVERIFY(door.allConsumed());
+        QVERIFY(!w->spList->Text(ListColumn::ReplyDttm, row).isEmpty());
+        QVERIFY(!w->spList->Text(ListColumn::LastEdit, row).isEmpty());
+
+        qobject_cast<QPlainTextEdit*>(earlier->txtField[2])->setPlainText(QStringLiteral("늦은 답변"));
+        door.expectMessage(kIssueSaveFailedMessage);
+        earlier->btnSave_Click();
+        QVERIFY(door.allConsumed());
+        QVERIFY(!earlier->param);
+        QCOMPARE(IssueColumn(idx.toInt(), QStringLiteral("work_conts")), QStringLiteral("확인중입니다."));
     }
 
     void editWithoutARowAsksForOne() {

@@ -7,6 +7,7 @@
 #include "issues/frm_save.h"
 #include "issues/issue_copy.h"
 #include "issues/issue_editor_side_commands.h"
+#include "issues/issue_save_statement.h"
 #include "platform/clock.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
@@ -199,9 +200,12 @@ private slots:
         QVERIFY(e->IsDirty);
     }
 
-    // Both are written at once and leave the last edit time alone, so the open editor still saves.
+    // Both are written at once and move the last edit time: an editor opened before them
+    // can no longer save over the memo, while the editor that wrote them still saves.
     void testBuildAndMemoWrittenAtOnce() {
         ScriptedPrompts door;
+        auto earlier = openEditor(QStringLiteral("pqa"), 11);
+        QVERIFY(earlier);
         auto e = openEditor(QStringLiteral("pqa"), 11);
         QVERIFY(e);
         const QString lastEdit = IssueColumn(11, "last_edit_dttm");
@@ -215,8 +219,15 @@ private slots:
         textBox(*e, 6)->setPlainText(memo);
         door.expectMessage(QStringLiteral("저장되었습니다."));
         e->btn_memo->click();
-        QCOMPARE(IssueColumn(11, "leadermemo"), QStringLiteral("고객 'A' 확인\\ 필요\r\n둘째 줄"));
-        QCOMPARE(IssueColumn(11, "last_edit_dttm"), lastEdit);
+        const QString storedMemo = QStringLiteral("고객 'A' 확인\\ 필요\r\n둘째 줄");
+        QCOMPARE(IssueColumn(11, "leadermemo"), storedMemo);
+        QVERIFY(IssueColumn(11, "last_edit_dttm") > lastEdit);
+
+        door.expectMessage(kIssueSaveFailedMessage);
+        earlier->btnSave->click();
+        QVERIFY(door.allConsumed());
+        QVERIFY(!earlier->param);
+        QCOMPARE(IssueColumn(11, "leadermemo"), storedMemo);
 
         door.expectFloat(QStringLiteral("자료를 저장하였습니다."));
         e->btnSave->click();

@@ -168,6 +168,32 @@ private slots:
         QCOMPARE(Load(newIdx).bugConts, fresh.bugMemo);
         QCOMPARE(Column(newIdx, QStringLiteral("reply_dttm")), firstReply);
     }
+
+    // Two saves within one second must not leave the same token: whoever loaded before
+    // the first of them would otherwise save over it unseen. Repeated so that the load and
+    // the save fall into the stored second many times over.
+    void sameSecondSaveKeepsTheLock() {
+        QVERIFY(newIdx > 0);
+        ScriptedPrompts door;
+        const QString idx = QString::number(newIdx);
+        for (int round = 0; round < 50; ++round) {
+            SqlExecute(QStringLiteral("update issues set last_edit_dttm=now() where idx=") + idx);
+            const IssueEditorRecord a = Load(newIdx), b = Load(newIdx);
+            QCOMPARE(b.lastEditDttm, a.lastEditDttm);
+
+            IssueEditorState first = EditorStateOf(a);
+            first.bugMemo = QStringLiteral("A %1").arg(round);
+            QCOMPARE(SaveIssueRecord(first, kDeveloper), newIdx);
+            QVERIFY2(Load(newIdx).lastEditDttm > a.lastEditDttm, qPrintable(a.lastEditDttm));
+
+            IssueEditorState second = EditorStateOf(b);
+            second.bugMemo = QStringLiteral("B %1").arg(round);
+            door.expectMessage(kIssueSaveFailedMessage);
+            QCOMPARE(SaveIssueRecord(second, kConsultant), 0);
+            QVERIFY(door.allConsumed());
+            QCOMPARE(Load(newIdx).bugConts, first.bugMemo);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestIssueSaveDb)

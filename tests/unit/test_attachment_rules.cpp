@@ -55,10 +55,12 @@ private slots:
         QTest::addColumn<QString>("statement");
         QTest::newRow("slots 1 and 3 in one update")
             << "1520-1-a.txt" << "" << "1520-3-b.txt"
-            << "update issues set filename1='1520-1-a.txt',filename3='1520-3-b.txt' where idx = 1520";
+            << "update issues set filename1='1520-1-a.txt',filename3='1520-3-b.txt'"
+               ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 1520";
         QTest::newRow("quote and backslash escaped")
             << "" << "1520-2-it's\\.txt" << ""
-            << "update issues set filename2='1520-2-it''s\\\\.txt' where idx = 1520";
+            << "update issues set filename2='1520-2-it''s\\\\.txt'"
+               ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 1520";
         QTest::newRow("nothing uploaded, nothing to run") << "" << "" << "" << "";
     }
     void recordStatement() {
@@ -69,8 +71,10 @@ private slots:
         QCOMPARE(RecordUploadedNamesStatement(1520, {first, second, third}), statement);
     }
 
-    void clearStatementLeavesTheEditTime() {
-        QCOMPARE(ClearAttachmentStatement(88, 2), QStringLiteral("update issues set filename2='' where idx = 88"));
+    void clearStatement() {
+        QCOMPARE(ClearAttachmentStatement(88, 2),
+                 QStringLiteral("update issues set filename2=''"
+                                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 88"));
     }
 
     void questions() {

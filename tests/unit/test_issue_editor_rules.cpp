@@ -511,7 +511,8 @@ void TestIssueEditorRules::updateStatement() {
                             ",rgst_status=1,worker='김철수',priority=1,priority_reason='',helper='',workyn=1,work_conts='답변'"
                             ",work_status=1,plandate='',enddate='',rate_pt=-1,rate_pt_memo='',work_rate_pt=3"
                             ",work_rate_pt_memo='',bug_type=0,bug_conts='',bizseq=0,leadermemo='',filename2='화면''s.png'"
-                            ",last_edit_dttm=now() where idx = 42 and last_edit_dttm = '2024-05-02 09:10:11'"));
+                            ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now())"
+                            " where idx = 42 and last_edit_dttm = '2024-05-02 09:10:11'"));
 }
 
 void TestIssueEditorRules::updateVariants_data() {
@@ -544,7 +545,7 @@ void TestIssueEditorRules::updateVariants_data() {
     QTest::newRow("level 0 developer does not") << kDevHead << with([](auto& s) { s.orgAgreeSt = 2; })
                                                 << none << QStringList{"agree_st"};
     QTest::newRow("first answer") << kDeveloper << with([](auto& s) { s.orgWorkYn = 0; })
-                                  << QStringList{",reply_dttm=now(),last_edit_dttm=now()"} << none;
+                                  << QStringList{",reply_dttm=now(),last_edit_dttm="} << none;
     QTest::newRow("later answer") << kDeveloper << Passing() << none << QStringList{"reply_dttm"};
     QTest::newRow("requester unchanged") << kDeveloper << Passing() << none << QStringList{"rgster"};
     QTest::newRow("closed product kept") << kDeveloper << with([](auto& s) { s.productCode = -1; s.bugType = -1; })

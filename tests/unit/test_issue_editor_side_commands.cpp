@@ -99,9 +99,11 @@ private slots:
         QCOMPARE(WorkScheduleText({{QString(), QStringLiteral("2")}, {QStringLiteral("2024-05-08"), QStringLiteral("1")}}),
                  QStringLiteral(" ... 2 건\r\n2024-05-08 ... 1 건\r\n"));
         QCOMPARE(TestVersionStatement(42, 1),
-                 QStringLiteral("update issues set testver_type = 1 , testver_dttm = now() where idx = 42"));
+                 QStringLiteral("update issues set testver_type = 1 , testver_dttm = now()"
+                                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 42"));
         QCOMPARE(LeaderMemoStatement(42, QStringLiteral("고객 'A'\\ 확인")),
-                 QStringLiteral("update issues set leadermemo='고객 ''A''\\\\ 확인' where idx = 42"));
+                 QStringLiteral("update issues set leadermemo='고객 ''A''\\\\ 확인'"
+                                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 42"));
     }
 
     void copyInsert() {

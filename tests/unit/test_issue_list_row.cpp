@@ -88,6 +88,10 @@ private slots:
         QTest::newRow("scheduled build") << "testver_type" << "0" << false << int(TestVerType) << "정기" << none << none;
         QTest::newRow("direct build") << "testver_type" << "2" << false << int(TestVerType) << "직접전달" << blue << none;
         QTest::newRow("zero build time") << "testver_dttm" << "0000-00-00 00:00:00" << false << int(TestVerDttm) << "" << none << none;
+        QTest::newRow("no reply yet") << "reply_dttm" << "0000-00-00 00:00:00" << false << int(ReplyDttm) << "" << none << none;
+        QTest::newRow("replied") << "reply_dttm" << "2026-11-03 09:00:00" << false << int(ReplyDttm) << "2026-11-03 09:00:00" << none << none;
+        QTest::newRow("never stamped") << "last_edit_dttm" << "0000-00-00 00:00:00" << false << int(LastEdit) << "" << none << none;
+        QTest::newRow("changed") << "last_edit_dttm" << "2026-11-03 09:00:00" << false << int(LastEdit) << "2026-11-03 09:00:00" << none << none;
         QTest::newRow("own helper") << "helper" << "홍길동" << false << int(Helper) << "홍길동" << blue << none;
     }
     void cells() {
@@ -117,6 +121,15 @@ private slots:
         QCOMPARE(row[ListColumn::ReqType].tag, QString("1"));
         QCOMPARE(row[ListColumn::Agree].tag, QString("2"));
         QCOMPARE(row[ListColumn::DeptCode].text, QString("1"));
+    }
+
+    // A row never stamped shows no change time, yet the list's own update is guarded by
+    // the stored value.
+    void changeTimeAsStoredIsTheTag() {
+        const ClientRecordset rs = listRow({{"last_edit_dttm", "0000-00-00 00:00:00"}});
+        const ListRow row = BuildIssueListRow(rs, 0, ListFieldIndex(rs), ListRowContext{kToday, "x"});
+        QCOMPARE(row[ListColumn::LastEdit].text, QString());
+        QCOMPARE(row[ListColumn::LastEdit].tag, QString("0000-00-00 00:00:00"));
     }
 
     void asDutyWindowIsThreeWholeWeeks_data() {

@@ -50,11 +50,13 @@ private slots:
 
     void leaderConfirmStatement() {
         QCOMPARE(LeaderConfirmStatement(7, 2, "2026-12-01 10:00:00"),
-                 QString("update issues set agree_st=2,workyn=2,work_status=3,last_edit_dttm=now() where idx = 7"
-                         " and last_edit_dttm = '2026-12-01 10:00:00'"));
-        QCOMPARE(LeaderConfirmStatement(7, 3, ""),
-                 QString("update issues set agree_st=3,workyn=0,work_status=0,last_edit_dttm=now() where idx = 7"
-                         " and last_edit_dttm = ''"));
+                 QString("update issues set agree_st=2,workyn=2,work_status=3"
+                         ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now())"
+                         " where idx = 7 and last_edit_dttm = '2026-12-01 10:00:00'"));
+        QCOMPARE(LeaderConfirmStatement(7, 3, "0000-00-00 00:00:00"),
+                 QString("update issues set agree_st=3,workyn=0,work_status=0"
+                         ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now())"
+                         " where idx = 7 and last_edit_dttm = '0000-00-00 00:00:00'"));
     }
 
     void bulkClose() {
@@ -63,7 +65,9 @@ private slots:
         QVERIFY(!ParseBulkCloseDate("31.12.2024"));
         QCOMPARE(BulkCloseStatement(QDate(2024, 12, 31)),
                  QString("Update issues set plandate = '2024-12-31' ,enddate = '2024-12-31' ,work_status = 4"
-                         " ,work_conts = concat('[견적 장기보류건 일괄 완료처리] ',work_conts) where worker = '홍길동'"
+                         " ,work_conts = concat('[견적 장기보류건 일괄 완료처리] ',work_conts)"
+                         ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now())"
+                         " where worker = '홍길동'"
                          " and workyn = 4 and work_status = 2 and rgst_dttm <= '2024-06-30 23:59:59'"));
     }
 

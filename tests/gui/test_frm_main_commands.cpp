@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -47,6 +49,21 @@ qint32 requestWithFiles(int workStatus, const QStringList& names) {
         if (!f.open(QIODevice::WriteOnly) || f.write("attached") != 8) return 0;
     }
     return SqlInsertId();
+}
+
+// The longest text of the first sheet of a workbook, in characters (UTF-16 units).
+int longestSheetText(const QString& path) {
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c",
+                                      "import sys, zipfile, re, html\n"
+                                      "z = zipfile.ZipFile(sys.argv[1])\n"
+                                      "x = z.read('xl/worksheets/sheet1.xml').decode()\n"
+                                      "if 'xl/sharedStrings.xml' in z.namelist(): x += z.read('xl/sharedStrings.xml').decode()\n"
+                                      "print(max(len(html.unescape(t).encode('utf-16-le')) // 2 "
+                                      "for t in re.findall(r'<t[^>]*>(.*?)</t>', x, re.S)))\n",
+                                      path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) return -1;
+    return python.readAllStandardOutput().trimmed().toInt();
 }
 
 }  // namespace
@@ -169,6 +186,27 @@ private slots:
         QCOMPARE(IssueColumn(last, files), QString("||"));
         QCOMPARE(IssueColumn(open, files), QString("cleanup-open.txt||"));
         QFile::remove(onServer("cleanup-open.txt"));
+    }
+
+    // F8 with a request text beyond a cell's limit: the cell is cut and the user told so.
+    void exportCutsTooLongTextsAndSaysSo() {
+        QVERIFY(fixture->LogInAs("pqa"));
+        const QString text = QString(10000, QChar(0xAC00)) + QString(30000, 'a');   // 40,000 characters
+        QCOMPARE(SqlExecute("INSERT INTO issues (rgst_dttm, rgster, agree_st, rgst_conts) VALUES (NOW(), '박선주', 1, '" +
+                            text + "')"),
+                 1);
+        const qint32 idx = SqlInsertId();
+        QCOMPARE(IssueColumn(idx, "CHAR_LENGTH(rgst_conts)"), QString("40000"));
+        FrmMain window;
+        listOnly(window, idx);
+        QCOMPARE(window.spList->Text(ListColumn::RgstConts, 1).size(), 40000);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("목록.xlsx");
+        ScriptedPrompts door;
+        door.expectSaveFile(path).expectMessage("1개 셀의 내용이 엑셀 셀의 최대 글자수(32,767자)를 넘어 잘린 채로 저장되었습니다.");
+        window.ExportList();
+        QVERIFY(door.allConsumed());
+        QCOMPARE(longestSheetText(path), 32767);
     }
 
     void bulkCloseOfLongHeldEstimates() {

@@ -423,13 +423,7 @@ void FrmMain::cmdAdvn_Click() {
     MarkConditionsChanged();
 }
 
-void FrmMain::btnProductFind_Click() {
-    FrmProductFind finder(this);
-    prompts().runModal(finder);
-    if (finder.SelectedCode < 0) return;
-    const int index = cmbProducts->findData(finder.SelectedCode);
-    if (index >= 0) cmbProducts->setCurrentIndex(index);
-}
+void FrmMain::btnProductFind_Click() { ShowProductFind(this, cmbProducts, btnProductFind); }
 
 // A name typed into a list must be one of its entries; an empty text means "(전체)".
 void FrmMain::checkTypedEntry(QComboBox* combo) {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
@@ -240,6 +241,41 @@ private slots:
     }
 
     // Typing is not a change: Enter refreshes.
+    // The product finder opens just below its button, and whole on the screen when the
+    // button is near the screen's lower right corner.
+    void productFinderOpensBelowItsButton() {
+        auto window = openWindow("tlm");
+        QVERIFY(window);
+        QPushButton* button = window->btnProductFind;
+        const QRect screen = button->screen()->availableGeometry();
+        // Near `at`: the window frame's margins are the platform's.
+        auto putButtonAt = [&](const QPoint& at) {
+            window->move(window->pos() + at - button->mapToGlobal(QPoint()));
+            QTRY_VERIFY((button->mapToGlobal(QPoint()) - at).manhattanLength() <= 10);
+        };
+        auto finderRect = [&] {
+            QRect placed;
+            ScriptedPrompts door;
+            door.expectModal([&](QDialog& dialog) {
+                placed = QRect(dialog.pos(), dialog.size());
+                return 0;
+            });
+            button->click();
+            return door.allConsumed() ? placed : QRect();
+        };
+
+        putButtonAt(screen.topLeft() + QPoint(20, 20));
+        const QRect below = finderRect();
+        QCOMPARE(below.topLeft(), button->mapToGlobal(QPoint(0, button->height())));
+
+        putButtonAt(QPoint(screen.right() - button->width() - 10, screen.bottom() - button->height() - 10));
+        const QRect corner = finderRect();
+        QVERIFY(!corner.isNull());
+        QVERIFY2(screen.contains(corner), qPrintable(QString("%1,%2 %3x%4").arg(corner.x()).arg(corner.y())
+                                                         .arg(corner.width()).arg(corner.height())));
+        QVERIFY(corner.bottom() < button->mapToGlobal(QPoint()).y());   // above the button, no room below
+    }
+
     void typingInASearchBoxKeepsTheList() {
         ScriptedPrompts prompts;
         auto window = openWindow("tlm");

@@ -8,6 +8,7 @@
 #include "startup/identity.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
+#include "ui/frm_easy_date.h"
 #include "ui/spread_grid.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QInputMethodEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +54,17 @@ void typeText(QWidget* box, const QString& text) {
     QInputMethodEvent commit;
     commit.setCommitString(text);
     QApplication::sendEvent(box, &commit);
+}
+
+// List statements the session has run this hour, read from its full statement log.
+int listStatementsLogged() {
+    QFile log(gSQLLogFullFile + Now().toString("HH") + ".dat");
+    if (!log.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray marker = EncodeLogLine(" FROM issues a INNER JOIN user u ON a.rgster = u.name").toLatin1();
+    int count = 0;
+    while (!log.atEnd())
+        if (log.readLine().contains(marker)) ++count;
+    return count;
 }
 
 }  // namespace
@@ -241,6 +254,30 @@ private slots:
     }
 
     // Typing is not a change: Enter refreshes.
+    // Both dates of a picked range change, and automatic refresh lists once, not per date.
+    void pickedRangeRefreshesOnce() {
+        auto window = openWindow("tlm");
+        QVERIFY(window);
+        window->chkAutoRefresh->setChecked(true);
+        gSQLLogLevel = 2;   // the full log: every statement
+        const int before = listStatementsLogged();
+        const QDate from = Today().addDays(-40), to = Today().addDays(-20);
+        ScriptedPrompts door;
+        door.expectModal([&](QDialog& dialog) {
+            auto& picker = static_cast<FrmEasyDate&>(dialog);
+            picker.Confirmed = true;
+            picker.DateFrom = from.toString("yyyy-MM-dd");
+            picker.DateTo = to.toString("yyyy-MM-dd");
+            return 1;
+        });
+        window->cmdAdvn[0]->click();
+        QVERIFY(door.allConsumed());
+        QCOMPARE(window->dpTerm[0]->date(), from);
+        QCOMPARE(window->dpTerm[1]->date(), to);
+        QCOMPARE(listStatementsLogged() - before, 1);
+        QVERIFY(window->pnlResult[0]->isHidden());   // that one is the refresh, not a stale list
+    }
+
     // The product finder opens just below its button, and whole on the screen when the
     // button is near the screen's lower right corner.
     void productFinderOpensBelowItsButton() {

@@ -69,7 +69,7 @@ QString temporaryNameBeside(const QString& path) {
 // Puts the whole workbook in place of an older file of the name in one step.
 bool replaceWith(const QString& written, const QString& path) {
     if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0) return true;
-    return QFile::remove(path) && QFile::rename(written, path);
+    return (!QFile::exists(path) || QFile::remove(path)) && QFile::rename(written, path);
 }
 
 bool writeCells(lxw_workbook* book, lxw_worksheet* sheet, const XlsxTable& table, int* cutCells, QString* why) {
@@ -91,7 +91,10 @@ bool writeCells(lxw_workbook* book, lxw_worksheet* sheet, const XlsxTable& table
                 written = worksheet_write_blank(sheet, lxw_row_t(r), lxw_col_t(c), format);
             }
             if (written != LXW_NO_ERROR) {
-                *why = QStringLiteral("row %1, column %2: %3").arg(r + 1).arg(c + 1).arg(QString::fromUtf8(lxw_strerror(written)));
+                *why = QStringLiteral("row %1, column %2: %3")
+                           .arg(r + 1)
+                           .arg(c + 1)
+                           .arg(QString::fromUtf8(lxw_strerror(written)));
                 return false;
             }
         }

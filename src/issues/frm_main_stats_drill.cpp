@@ -57,7 +57,6 @@ void FrmMain::OpenSummaryCell(int sheet, int col, int row) {
     cmbPointCond[0]->setCurrentIndex(drill->testScoreEntry);
     cmbPointCond[1]->setCurrentIndex(drill->workScoreEntry);
     easySearchBusy_ = false;
-    // The sheet stays in view, so that several counts can be looked into in turn; the list
-    // tab holds the requests of the last one.
+    // The statistics page stays in view; the list tab holds the requests behind the count.
     btnRefresh_Click();
 }

@@ -2,6 +2,7 @@
 deployment's server expects, so paths are decoded as cp949 instead of UTF-8."""
 import argparse
 import logging
+import os
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
@@ -14,6 +15,13 @@ class Cp949Handler(FTPHandler):
     def decode(self, bytes_):
         return bytes_.decode("cp949", self.unicode_errors)
 
+    # One line per login, so that tests can count the sessions a command opens.
+    logins_file = None
+
+    def on_login(self, username):
+        with open(self.logins_file, "a", encoding="utf-8") as logins:
+            logins.write(username + "\n")
+
 
 def main():
     parser = argparse.ArgumentParser()
@@ -25,6 +33,7 @@ def main():
     authorizer.add_user("inhouse_app", "Qx7#pL2!wd", args.home, perm="elradfmwMT")
     handler = Cp949Handler
     handler.authorizer = authorizer
+    handler.logins_file = os.path.join(os.path.dirname(os.path.abspath(args.home)), "ftp_logins.log")
     handler.passive_ports = range(30000, 30100)
     handler.masquerade_address = "127.0.0.1"
     server = FTPServer(("127.0.0.1", args.port), handler)

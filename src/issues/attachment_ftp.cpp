@@ -41,6 +41,23 @@ bool DeleteAttachmentOf(qint32 idx, const QString& storedName) {
     return DelFtpFile(AttachRemotePath(storedName));
 }
 
+AttachmentDeletionRun::~AttachmentDeletionRun() {
+    if (open_) FTP_Close();
+}
+
+bool AttachmentDeletionRun::remove(qint32 idx, const QString& storedName) {
+    if (SqlCount(QStringLiteral("issues"), OtherRequestsNamingCondition(storedName, idx)) > 0) return true;
+    if (sessionFailed_) return false;
+    if (!open_) {
+        open_ = openSession(FtpActive);
+        sessionFailed_ = !open_;
+        if (!open_) return false;
+    }
+    const QString path = AttachRemotePath(storedName);
+    // A refused DELE is a failure only while the file is still there.
+    return FTP_DeleteFile(path) || !FTP_FileExists(path);
+}
+
 bool FtpDownloadFile(const QString& localDir, const QString& storedName, const TransferProgress& progress) {
     if (!openSession(FtpPassive)) return false;
     const bool downloaded = FTP_DownLoad(AttachRemotePath(storedName), localDir, QString(), progress, false);

@@ -22,6 +22,26 @@ bool DelFtpFile(const QString& remotePath);
 // same file; true when it is gone or kept for that other request.
 bool DeleteAttachmentOf(qint32 idx, const QString& storedName);
 
+// Deletes many requests' attachments over one FTP session, opened at the first file that
+// must go and closed with this object. Files another request still names stay.
+class AttachmentDeletionRun {
+public:
+    AttachmentDeletionRun() = default;
+    ~AttachmentDeletionRun();
+    AttachmentDeletionRun(const AttachmentDeletionRun&) = delete;
+    AttachmentDeletionRun& operator=(const AttachmentDeletionRun&) = delete;
+
+    // True when the file is no longer on the server (deleted now, or gone before) or is
+    // kept for another request; false when it is still there or no session could be opened.
+    bool remove(qint32 idx, const QString& storedName);
+    // The server could not be reached: later files cannot go either.
+    bool sessionFailed() const { return sessionFailed_; }
+
+private:
+    bool open_ = false;
+    bool sessionFailed_ = false;
+};
+
 bool FtpDownloadFile(const QString& localDir, const QString& storedName, const TransferProgress& progress = {});
 
 // Downloads one attachment into the download folder unless a copy is there already, then

@@ -71,15 +71,22 @@ void FrmMain::buildShortcuts() {
     };
     bind(Qt::Key_F4, [this] { btnDel_Click(); });
     bind(Qt::Key_F5, [this] { btnRefresh_Click(); });
-    bind(Qt::Key_F8, [this] {
-        if (gUserId != QLatin1String("pqa")) return;
-        const QString file = prompts().saveFile(QStringLiteral("엑셀로 저장"), QStringLiteral("Excel (*.xlsx)"),
-                                                ProgramFolder() + QStringLiteral("/download/개발요청목록.xlsx"));
-        QString error;
-        if (!file.isEmpty() && !spList->ExportToXlsx(file, QStringLiteral("Sheet1"), &error))
-            MsgWarn(QStringLiteral("엑셀 파일을 저장하지 못했습니다.") + QStringLiteral("\r\n") + error);
-    });
+    bind(Qt::Key_F8, [this] { ExportList(); });
     bind(Qt::Key_F12, [this] { txtSearch[1]->setFocus(); });
+}
+
+// F8: the list as a spreadsheet file, for pqa only.
+void FrmMain::ExportList() {
+    if (gUserId != QLatin1String("pqa")) return;
+    const QString file = prompts().saveFile(QStringLiteral("엑셀로 저장"), QStringLiteral("Excel (*.xlsx)"),
+                                            ProgramFolder() + QStringLiteral("/download/개발요청목록.xlsx"));
+    if (file.isEmpty()) return;
+    QString error;
+    int cut = 0;
+    if (!spList->ExportToXlsx(file, QStringLiteral("Sheet1"), &error, &cut))
+        MsgWarn(QStringLiteral("엑셀 파일을 저장하지 못했습니다.") + QStringLiteral("\r\n") + error);
+    else if (cut > 0)
+        MsgInfo(QStringLiteral("%1개 셀의 내용이 엑셀 셀의 최대 글자수(32,767자)를 넘어 잘린 채로 저장되었습니다.").arg(cut));
 }
 
 void FrmMain::Form_Load() {

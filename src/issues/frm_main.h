@@ -116,6 +116,7 @@ public:
     void ClearDetail();
 
     QString GetASDutyWorker() const;
+    void ExportList();   // F8
 
     // Commands through the editor (frm_main_commands.cpp)
     void btnAdd_Click();

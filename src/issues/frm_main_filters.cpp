@@ -424,20 +424,14 @@ void FrmMain::cmdAdvn_Click() {
                        dpTerm[1]->date().toString(QStringLiteral("yyyy-MM-dd")), this);
     prompts().runModal(picker);
     if (!picker.Confirmed) return;
-    easySearchBusy_ = true;   // one change for the pair, not two
+    easySearchBusy_ = true;   // one change for the pair, not one per date
     dpTerm[0]->setDate(QDate::fromString(picker.DateFrom, QStringLiteral("yyyy-MM-dd")));
-    easySearchBusy_ = false;
     dpTerm[1]->setDate(QDate::fromString(picker.DateTo, QStringLiteral("yyyy-MM-dd")));
+    easySearchBusy_ = false;
     MarkConditionsChanged();
 }
 
-void FrmMain::btnProductFind_Click() {
-    FrmProductFind finder(this);
-    prompts().runModal(finder);
-    if (finder.SelectedCode < 0) return;
-    const int index = cmbProducts->findData(finder.SelectedCode);
-    if (index >= 0) cmbProducts->setCurrentIndex(index);
-}
+void FrmMain::btnProductFind_Click() { ShowProductFind(this, cmbProducts, btnProductFind); }
 
 // A name typed into a list must be one of its entries; an empty text means "(전체)".
 void FrmMain::checkTypedEntry(QComboBox* combo) {
@@ -475,12 +469,13 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     if (watched == btnFindNum && event->type() == QEvent::MouseButtonPress) {
+        // Any press marks where the number opens, the right one's recent numbers included.
         const auto* press = static_cast<QMouseEvent*>(event);
+        findNumOpensEditor_ = press->modifiers() & Qt::ControlModifier;
         if (press->button() == Qt::RightButton) {
             btnFindNum_RightClick();
             return true;
         }
-        findNumOpensEditor_ = press->modifiers() & Qt::ControlModifier;
     }
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

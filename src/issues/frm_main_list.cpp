@@ -211,17 +211,22 @@ void FrmMain::RefreshSheet(qint32 rowMode, qint32 idxFrom, qint32 idxTo) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    spList->SetRedraw(false);
-    if (rowMode == 0) spList->SetMaxRows(0);
-    ClearDetail();
-
     const IssueFilter filter = ReadFilter();
     std::unique_ptr<ClientRecordset> rs;
     const qint32 count = SqlOpen(rs, BuildIssueListQuery(filter, idxFrom, idxTo));
+    if (!rs) {
+        // The session has told the user why; an emptied list would read as "nothing
+        // matches", so the list keeps what it showed.
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    spList->SetRedraw(false);
+    if (rowMode == 0) spList->SetMaxRows(0);
+    ClearDetail();
     if (rowMode >= 1) spList->ClearRange(1, rowMode, kListColumnCount, rowMode);
     else spList->SetMaxRows(qMax(count, 0));
 
-    if (count >= 1 && rs) {
+    if (count >= 1) {
         const ListFieldIndex fields(*rs);
         const ListRowContext context{Today(), gUserName, filter.requester.isEmpty(), filter.developer.isEmpty(),
                                      filter.helper.isEmpty(), rowMode >= 1};

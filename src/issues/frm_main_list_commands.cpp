@@ -4,6 +4,7 @@
 #include "issues/frm_main.h"
 
 #include "db/session.h"
+#include "issues/attachment_cleanup.h"
 #include "issues/attachment_ftp.h"
 #include "issues/attachment_rules.h"
 #include "issues/list_commands.h"
@@ -89,25 +90,30 @@ void FrmMain::btnDelAllFiles_Click() {
     if (MsgQuestion(QStringLiteral("정말 첨부파일 전체삭제를 하시겠습니까?") + QStringLiteral("\r\n\r\n") +
                     QStringLiteral("(※ 현재 화면내의 작업완료건만 삭제합니다.)")) != MsgYes)
         return;
+    QList<CleanupListRow> rows;
+    for (int row = 1; row <= spList->MaxRows(); ++row)
+        rows.append({row, rowNumber(spList, row), spList->Text(ListColumn::WorkStatus, row),
+                     {spList->Text(ListColumn::File1, row), spList->Text(ListColumn::File2, row),
+                      spList->Text(ListColumn::File3, row)}});
+    const QList<CleanupFile> files = CompletedRowFiles(rows);
+
     ProgressBar1->setValue(0);
     ProgressBar1->setMaximum(qMax(spList->MaxRows(), 1));
     ProgressBar1->show();
     int deleted = 0;
-    for (int row = 1; row <= spList->MaxRows(); ++row) {
-        if (spList->Text(ListColumn::WorkStatus, row) == QLatin1String("작업완료")) {
-            for (int slot = 1; slot <= 3; ++slot) {
-                const QString file = spList->Text(ListColumn::BizSeq + slot, row);
-                if (file.isEmpty()) continue;
-                if (!DeleteAttachmentOf(rowNumber(spList, row), file)) {
-                    MsgInfo(QStringLiteral("파일 삭제 도중 오류가 발생했습니다. Row=%1").arg(row));
-                    continue;
-                }
-                if (SqlExecute(ClearAttachmentStatement(rowNumber(spList, row), slot)) > 0) ++deleted;
-                else MsgInfo(QStringLiteral("첨부파일 필드값을 지우는 중 오류가 발생했습니다. Row=%1").arg(row));
+    {
+        AttachmentDeletionRun run;   // one FTP session for every file
+        for (const CleanupFile& file : files) {
+            if (run.sessionFailed()) break;
+            ProgressBar1->setValue(file.row);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);   // keep the bar painted
+            if (!run.remove(file.idx, file.storedName)) {
+                MsgInfo(QStringLiteral("파일 삭제 도중 오류가 발생했습니다. Row=%1").arg(file.row));
+                continue;
             }
+            if (SqlExecute(ClearAttachmentStatement(file.idx, file.slot)) > 0) ++deleted;
+            else MsgInfo(QStringLiteral("첨부파일 필드값을 지우는 중 오류가 발생했습니다. Row=%1").arg(file.row));
         }
-        ProgressBar1->setValue(row);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);   // keep the bar painted
     }
     ProgressBar1->setValue(0);
     MsgInfo(QString::number(deleted) + QStringLiteral("개의 파일을 삭제하였습니다."));

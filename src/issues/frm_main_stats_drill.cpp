@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QTabWidget>
 
 // The row's own entry when the list has it; else the first entry beginning with the name,
 // so that "통합ERP" never picks "통합ERP 회계" listed before it.
@@ -58,7 +57,6 @@ void FrmMain::OpenSummaryCell(int sheet, int col, int row) {
     cmbPointCond[0]->setCurrentIndex(drill->testScoreEntry);
     cmbPointCond[1]->setCurrentIndex(drill->workScoreEntry);
     easySearchBusy_ = false;
+    // The statistics page stays in view; the list tab holds the requests behind the count.
     btnRefresh_Click();
-    // The list shares the tab control with the statistics: show it.
-    SSTab1->setCurrentIndex(0);
 }

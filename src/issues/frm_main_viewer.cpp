@@ -66,6 +66,8 @@ void FrmMain::btnFindNum_Click() {
 }
 
 void FrmMain::btnFindNum_RightClick() {
+    const bool editor = findNumOpensEditor_;
+    findNumOpensEditor_ = false;
     if (recentNumbers_.isEmpty()) {
         MsgInfo(QStringLiteral("최근 검색한 글번호가 없습니다."));
         return;
@@ -76,6 +78,7 @@ void FrmMain::btnFindNum_RightClick() {
     const int chosen = prompts().popupMenu(this, entries);
     if (chosen < 1 || chosen > recentNumbers_.size()) return;
     const qint32 number = recentNumbers_[chosen - 1];
-    OpenViewer(number);
+    if (editor) OpenEditor(number, -1);
+    else OpenViewer(number);
     recentNumbers_ = PushRecentNumber(recentNumbers_, number);
 }

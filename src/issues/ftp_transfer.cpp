@@ -129,3 +129,8 @@ bool FTP_DownLoad(const QString& remotePath, const QString& localDir, const QStr
 void FTP_Close() { session().reset(); }
 
 bool FTP_DeleteFile(const QString& remotePath) { return session() && session()->remove(remotePath).ok(); }
+
+bool FTP_FileExists(const QString& remotePath) {
+    qint64 bytes = 0;
+    return session() && session()->size(remotePath, bytes).ok();
+}

@@ -26,3 +26,6 @@ void FTP_Close();
 
 // True when the server deleted the file.
 bool FTP_DeleteFile(const QString& remotePath);
+
+// True when the server knows the file (it tells its size).
+bool FTP_FileExists(const QString& remotePath);

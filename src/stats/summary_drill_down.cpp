@@ -52,6 +52,7 @@ void MonthlySheet(SummaryDrillDown& d, const SummaryFilter& f, const SummaryCell
         const QDate first(cell.name.left(4).toInt(), cell.name.right(2).toInt(), 1);
         SetPeriod(d, entry, first, first.addMonths(1).addDays(-1));
     }
+    if (cell.col == 4) d.workScoreEntry = kScoredOnly;   // the points add up over scored completions only
     if (cell.col == 5) d.workStatusEntry = StatusEntry(2);
     if (cell.col == 6) d.workStatusEntry = StatusEntry(3);
     // Months are not people: the developer chosen for the sheet is the one counted.
@@ -61,19 +62,19 @@ void MonthlySheet(SummaryDrillDown& d, const SummaryFilter& f, const SummaryCell
     }
 }
 
-void WaitingSheet(SummaryDrillDown& d, const SummaryFilter& f, int col) {
+// Column 3 counts the registered requests neither on hold nor impossible; the status list
+// excludes one status only, so it has no drill-down (false).
+bool WaitingSheet(SummaryDrillDown& d, const SummaryFilter& f, int col) {
+    if (col == 3) return false;
     if (col != 2) SetPeriod(d, col == 4 ? kCompleted : kRegistered, f.dpTerm[8], f.dpTerm[9]);
     switch (col) {
     case 2: d.workStatusEntry = StatusEntry(0); break;
-    case 3:
-        d.workStatusEntry = StatusEntry(2);
-        d.workStatusNot = true;
-        break;
     case 4: d.workStatusEntry = StatusEntry(4); break;
     case 5: d.workStatusEntry = StatusEntry(2); break;
     default: break;
     }
     d.target = DrillTarget::Developer;
+    return true;
 }
 
 }  // namespace
@@ -93,15 +94,19 @@ std::optional<SummaryDrillDown> SummaryCellDrillDown(const SummaryFilter& f, con
     case kSheetInHouseTests: InHouseTestSheet(d, f); break;
     case kSheetDeveloper: DeveloperSheet(d, f, cell.col); break;
     case kSheetMonthly: MonthlySheet(d, f, cell); break;
-    case kSheetWaiting: WaitingSheet(d, f, cell.col); break;
+    case kSheetWaiting:
+        if (!WaitingSheet(d, f, cell.col)) return std::nullopt;
+        break;
     default: return std::nullopt;
     }
-    // The totals row counts everybody: it has no name to filter by. A row without a name
-    // (requests nobody is assigned to) cannot be asked for: the lists' "(전체)" is everybody.
+    // The list can ask for one person or for everybody, and everybody is more than the
+    // sheet counts: a sheet has rows for named people only (no requests without a developer
+    // or helper), and with active users only none for those who left. So a totals row and a
+    // row without a name open nothing, and neither does a month counted for active users only.
     if (d.target != DrillTarget::None && cell.sheet != kSheetMonthly) {
-        if (cell.totalsRow) d.target = DrillTarget::None;
-        else if (cell.name.isEmpty()) return std::nullopt;
-        else d.name = cell.name;
+        if (cell.totalsRow || cell.name.isEmpty()) return std::nullopt;
+        d.name = cell.name;
     }
+    if (cell.sheet == kSheetMonthly && d.target == DrillTarget::None && f.chkExclude[1]) return std::nullopt;
     return d;
 }

@@ -36,6 +36,8 @@ struct SummaryCell {
 };
 
 // Nothing for a header, a name, a column computed by a formula (no single set of requests
-// lies behind it), the developer sheet's diary and points columns from column 9 on, or a
-// row without a name.
+// lies behind it), the developer sheet's diary and points columns from column 9 on, or
+// where the list's filters cannot ask for exactly the counted requests: a row without a
+// name, the totals row of a sheet of people, a month counted for active users only, the
+// waiting sheet's registered count.
 std::optional<SummaryDrillDown> SummaryCellDrillDown(const SummaryFilter& filter, const SummaryCell& cell);

@@ -3,7 +3,11 @@
 #include "support/r1c1_formula.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 #include <xlsxwriter.h>
 
@@ -45,45 +49,99 @@ private:
     QHash<QString, lxw_format*> formats_;
 };
 
-}  // namespace
+// A text cut to what a cell holds, never between the two halves of a surrogate pair.
+QString cellText(const QString& text, bool* cut) {
+    *cut = text.size() > kXlsxMaxCellText;
+    if (!*cut) return text;
+    const int keep = text.at(kXlsxMaxCellText - 1).isHighSurrogate() ? kXlsxMaxCellText - 1 : kXlsxMaxCellText;
+    return text.left(keep);
+}
 
-bool WriteXlsx(const QString& path, const QString& sheetName, const XlsxTable& table, QString* error) {
-    auto fail = [&](const QString& why) {
-        if (error) *error = why;
-        return false;
-    };
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;   // rows are written in order and need not stay in memory
-    const QByteArray file = QFile::encodeName(path);
-    lxw_workbook* book = workbook_new_opt(file.constData(), &options);
-    if (!book) return fail(QStringLiteral("cannot create %1").arg(path));
+// A free name in the folder of `path` for the workbook while it is written.
+QString temporaryNameBeside(const QString& path) {
+    const QFileInfo target(path);
+    QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    reserve.setAutoRemove(false);
+    if (!reserve.open()) return QString();
+    return reserve.fileName();
+}
 
-    const QByteArray name = (sheetName.isEmpty() ? QStringLiteral("Sheet1") : sheetName.left(31)).toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
-    if (!sheet) {
-        workbook_close(book);
-        return fail(QStringLiteral("invalid sheet name %1").arg(sheetName));
-    }
-    if (table.widthChars)
-        for (int c = 0; c < table.cols; ++c)
-            worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), table.widthChars(c), nullptr);
+// Puts the whole workbook in place of an older file of the name in one step.
+bool replaceWith(const QString& written, const QString& path) {
+    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0) return true;
+    return (!QFile::exists(path) || QFile::remove(path)) && QFile::rename(written, path);
+}
 
+bool writeCells(lxw_workbook* book, lxw_worksheet* sheet, const XlsxTable& table, int* cutCells, QString* why) {
     FormatCache formats(book);
     for (int r = 0; r <= table.rows; ++r) {
         for (int c = 0; c < table.cols; ++c) {
             const XlsxCell cell = table.cell(r, c);
             lxw_format* format = (cell.fore.isValid() || cell.back.isValid() || cell.bold) ? formats.get(cell) : nullptr;
             double number = 0;
+            lxw_error written = LXW_NO_ERROR;
             if (asNumber(cell.text, &number)) {
-                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), number, format);
+                written = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), number, format);
             } else if (!cell.text.isEmpty()) {
-                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cell.text.toUtf8().constData(), format);
+                bool cut = false;
+                const QByteArray text = cellText(cell.text, &cut).toUtf8();
+                if (cut) ++*cutCells;
+                written = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), text.constData(), format);
             } else if (format) {
-                worksheet_write_blank(sheet, lxw_row_t(r), lxw_col_t(c), format);
+                written = worksheet_write_blank(sheet, lxw_row_t(r), lxw_col_t(c), format);
+            }
+            if (written != LXW_NO_ERROR) {
+                *why = QStringLiteral("row %1, column %2: %3")
+                           .arg(r + 1)
+                           .arg(c + 1)
+                           .arg(QString::fromUtf8(lxw_strerror(written)));
+                return false;
             }
         }
     }
-    const lxw_error closed = workbook_close(book);
-    if (closed != LXW_NO_ERROR) return fail(QString::fromUtf8(lxw_strerror(closed)));
+    return true;
+}
+
+}  // namespace
+
+bool WriteXlsx(const QString& path, const QString& sheetName, const XlsxTable& table, QString* error, int* cutCells) {
+    int cut = 0;
+    if (cutCells) *cutCells = 0;
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const QString temporary = temporaryNameBeside(path);
+    if (temporary.isEmpty()) return fail(QStringLiteral("cannot create %1").arg(path));
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;   // rows are written in order and need not stay in memory
+    const QByteArray file = QFile::encodeName(temporary);
+    lxw_workbook* book = workbook_new_opt(file.constData(), &options);
+    if (!book) {
+        QFile::remove(temporary);
+        return fail(QStringLiteral("cannot create %1").arg(path));
+    }
+
+    const QByteArray name = (sheetName.isEmpty() ? QStringLiteral("Sheet1") : sheetName.left(31)).toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
+    QString why;
+    if (!sheet) why = QStringLiteral("invalid sheet name %1").arg(sheetName);
+    if (sheet && table.widthChars)
+        for (int c = 0; c < table.cols; ++c)
+            worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), table.widthChars(c), nullptr);
+    const bool cellsWritten = sheet && writeCells(book, sheet, table, &cut, &why);
+    const lxw_error closed = workbook_close(book);   // also frees the workbook after a failure
+    if (cellsWritten && closed != LXW_NO_ERROR) why = QString::fromUtf8(lxw_strerror(closed));
+    if (!cellsWritten || closed != LXW_NO_ERROR) {
+        QFile::remove(temporary);
+        return fail(why);
+    }
+    // The reserved name was private to this user; the export is an ordinary file.
+    QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!replaceWith(temporary, path)) {
+        QFile::remove(temporary);
+        return fail(QStringLiteral("cannot replace %1").arg(path));
+    }
+    if (cutCells) *cutCells = cut;
     return true;
 }

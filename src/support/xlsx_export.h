@@ -20,4 +20,11 @@ struct XlsxTable {
     std::function<double(int col)> widthChars;   // optional
 };
 
-bool WriteXlsx(const QString& path, const QString& sheetName, const XlsxTable& table, QString* error = nullptr);
+// The longest text a spreadsheet cell holds; longer texts are written cut to it.
+inline constexpr int kXlsxMaxCellText = 32767;
+
+// Writes the workbook beside `path` under a temporary name and puts it in place only when
+// it is whole, so a failed export never leaves a half file under the chosen name. The number
+// of texts cut to kXlsxMaxCellText goes to `cutCells`.
+bool WriteXlsx(const QString& path, const QString& sheetName, const XlsxTable& table, QString* error = nullptr,
+               int* cutCells = nullptr);

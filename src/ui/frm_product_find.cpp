@@ -3,10 +3,12 @@
 #include "platform/user_prompts.h"
 #include "support/product_faves.h"
 #include "support/product_search.h"
+#include "support/window_placement.h"
 #include "ui/combo_helpers.h"
 #include "ui/form_helpers.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -158,7 +161,10 @@ bool FrmProductFind::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowProductFind(QWidget* owner, QComboBox* productCombo, QWidget* anchor) {
     FrmProductFind finder(owner);
-    finder.move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    const QRect button(anchor->mapToGlobal(QPoint()), anchor->size());
+    QScreen* screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    finder.move(screen ? PlaceBelowAnchor(button, finder.size(), screen->availableGeometry())
+                       : anchor->mapToGlobal(QPoint(0, anchor->height())));
     prompts().runModal(finder);
     if (finder.SelectedCode != -1) CmbFindItemData(productCombo, finder.SelectedCode, true);
 }

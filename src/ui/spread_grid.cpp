@@ -414,7 +414,7 @@ void SpreadGrid::contextMenuEvent(QContextMenuEvent* event) {
 
 // ---- export ----------------------------------------------------------------------------
 
-bool SpreadGrid::ExportToXlsx(const QString& path, const QString& sheetName, QString* error) const {
+bool SpreadGrid::ExportToXlsx(const QString& path, const QString& sheetName, QString* error, int* cutCells) const {
     std::vector<int> cols, rows;
     for (int col = 1; col <= MaxCols(); ++col)
         if (!ColHidden(col)) cols.push_back(col);
@@ -437,5 +437,5 @@ bool SpreadGrid::ExportToXlsx(const QString& path, const QString& sheetName, QSt
         return cell;
     };
     table.widthChars = [&](int c) { return ColWidth(cols[size_t(c)]); };
-    return WriteXlsx(path, sheetName, table, error);
+    return WriteXlsx(path, sheetName, table, error, cutCells);
 }

@@ -94,7 +94,8 @@ public:
     void ApplyDesignDefaults();   // font size and row height as designed
 
     // Writes the shown rows and columns, header row first, as an .xlsx workbook.
-    bool ExportToXlsx(const QString& path, const QString& sheetName, QString* error = nullptr) const;
+    bool ExportToXlsx(const QString& path, const QString& sheetName, QString* error = nullptr,
+                      int* cutCells = nullptr) const;
 
     // The cell under a viewport position; (0, 0) when none.
     QPoint CellAt(const QPoint& viewportPos) const;

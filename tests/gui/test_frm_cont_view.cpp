@@ -125,6 +125,27 @@ private slots:
         QCOMPARE(openViewers(), 2);
     }
 
+    // Ctrl held on the press marks the opening for the editor, the right press's recent
+    // numbers included.
+    void ctrlRightPressOpensTheRecentNumberInTheEditor() {
+        auto window = fixture->OpenShownMainWindow("tlm");
+        QVERIFY(window);
+        ScriptedPrompts door;
+        door.expectInput("글번호를 입력하세요.", QString("12"));
+        QTest::mouseClick(window->btnFindNum, Qt::LeftButton);
+        QCOMPARE(openViewers(), 1);
+        closeViewers();
+        qint32 edited = 0;
+        door.expectPopup(1).expectModal([&](QDialog& dialog) {
+            if (auto* editor = qobject_cast<frmSave*>(&dialog)) edited = editor->CurIdx;
+            return 0;
+        });
+        QTest::mouseClick(window->btnFindNum, Qt::RightButton, Qt::ControlModifier);
+        QVERIFY(door.allConsumed());
+        QCOMPARE(edited, 12);
+        QCOMPARE(openViewers(), 0);
+    }
+
     void viewButtonMovesBetweenTheEdgesOfItsBox() {
         auto window = fixture->OpenShownMainWindow("tlm");
         QVERIFY(window);

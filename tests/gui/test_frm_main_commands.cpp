@@ -1,14 +1,19 @@
 // The list's own commands against the seeded database: delete, the team leader's
 // confirmation, the attachment clean-up, the bulk close, copying the number.
 #include "db/session.h"
+#include "issues/attachment_rules.h"
 #include "issues/frm_main.h"
 #include "issues/issue_list_row.h"
 #include "platform/clock.h"
+#include "startup/server_globals.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "ui/spread_grid.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -18,6 +23,47 @@ namespace {
 void listOnly(FrmMain& window, qint32 idx) {
     window.txtSearch[2]->setText(QString::number(idx));
     window.btnRefresh_Click();
+}
+
+// Where the stack's FTP server keeps a stored attachment.
+QString onServer(const QString& storedName) {
+    return QStringLiteral(REQORA_STACK_DIR "/ftp/") + AttachRemotePath(storedName);
+}
+
+// Logins the stack's FTP server has seen.
+int ftpLogins() {
+    QFile logins(QStringLiteral(REQORA_STACK_DIR "/ftp_logins.log"));
+    return logins.open(QIODevice::ReadOnly) ? int(logins.readAll().count('\n')) : 0;
+}
+
+// A request of 박선주 with the given work status and stored files, each put on the FTP
+// server; its number, 0 on failure.
+qint32 requestWithFiles(int workStatus, const QStringList& names) {
+    if (SqlExecute(QString("INSERT INTO issues (rgst_dttm, rgster, agree_st, worker, work_status, filename1, filename2, "
+                           "filename3) VALUES (NOW(), '박선주', 1, '홍길동', %1, '%2', '%3', '%4')")
+                       .arg(workStatus)
+                       .arg(names.value(0), names.value(1), names.value(2))) != 1)
+        return 0;
+    for (const QString& name : names) {
+        QFile f(onServer(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write("attached") != 8) return 0;
+    }
+    return SqlInsertId();
+}
+
+// The longest text of the first sheet of a workbook, in characters (UTF-16 units).
+int longestSheetText(const QString& path) {
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c",
+                                      "import sys, zipfile, re, html\n"
+                                      "z = zipfile.ZipFile(sys.argv[1])\n"
+                                      "x = z.read('xl/worksheets/sheet1.xml').decode()\n"
+                                      "if 'xl/sharedStrings.xml' in z.namelist(): x += z.read('xl/sharedStrings.xml').decode()\n"
+                                      "print(max(len(html.unescape(t).encode('utf-16-le')) // 2 "
+                                      "for t in re.findall(r'<t[^>]*>(.*?)</t>', x, re.S)))\n",
+                                      path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) return -1;
+    return python.readAllStandardOutput().trimmed().toInt();
 }
 
 }  // namespace
@@ -112,6 +158,55 @@ private slots:
         door.expectQuestion("정말 첨부파일 전체삭제를 하시겠습니까?", true).expectMessage("0개의 파일을 삭제하였습니다.");
         window.btnDelAllFiles_Click();
         QVERIFY(door.allConsumed());
+    }
+
+    void attachmentCleanUpDeletesTheFilesOfCompletedRows() {
+        QVERIFY(fixture->LogInAs("pqa"));
+        gFTPServer = kDefaultFTPServer;
+        const qint32 first = requestWithFiles(4, {"cleanup-a1.txt", "cleanup-a2.txt"});
+        const qint32 open = requestWithFiles(1, {"cleanup-open.txt"});
+        const qint32 last = requestWithFiles(4, {"cleanup-b1.txt"});
+        QVERIFY(first > 0 && open > 0 && last > 0);
+        FrmMain window;
+        window.txtSearch[2]->setText(QString::number(first));
+        window.txtSearch[3]->setText(QString::number(last));
+        window.btnRefresh_Click();
+        QCOMPARE(window.spList->MaxRows(), 3);
+        ScriptedPrompts door;
+        door.expectQuestion("정말 첨부파일 전체삭제를 하시겠습니까?", true).expectMessage("3개의 파일을 삭제하였습니다.");
+        const int loginsBefore = ftpLogins();
+        window.btnDelAllFiles_Click();
+        QVERIFY(door.allConsumed());
+        QCOMPARE(ftpLogins() - loginsBefore, 1);   // one FTP session for the whole run
+        for (const char* gone : {"cleanup-a1.txt", "cleanup-a2.txt", "cleanup-b1.txt"})
+            QVERIFY2(!QFile::exists(onServer(gone)), gone);
+        QVERIFY(QFile::exists(onServer("cleanup-open.txt")));
+        const QString files = "CONCAT(filename1, '|', filename2, '|', filename3)";
+        QCOMPARE(IssueColumn(first, files), QString("||"));
+        QCOMPARE(IssueColumn(last, files), QString("||"));
+        QCOMPARE(IssueColumn(open, files), QString("cleanup-open.txt||"));
+        QFile::remove(onServer("cleanup-open.txt"));
+    }
+
+    // F8 with a request text beyond a cell's limit: the cell is cut and the user told so.
+    void exportCutsTooLongTextsAndSaysSo() {
+        QVERIFY(fixture->LogInAs("pqa"));
+        const QString text = QString(10000, QChar(0xAC00)) + QString(30000, 'a');   // 40,000 characters
+        QCOMPARE(SqlExecute("INSERT INTO issues (rgst_dttm, rgster, agree_st, rgst_conts) VALUES (NOW(), '박선주', 1, '" +
+                            text + "')"),
+                 1);
+        const qint32 idx = SqlInsertId();
+        QCOMPARE(IssueColumn(idx, "CHAR_LENGTH(rgst_conts)"), QString("40000"));
+        FrmMain window;
+        listOnly(window, idx);
+        QCOMPARE(window.spList->Text(ListColumn::RgstConts, 1).size(), 40000);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("목록.xlsx");
+        ScriptedPrompts door;
+        door.expectSaveFile(path).expectMessage("1개 셀의 내용이 엑셀 셀의 최대 글자수(32,767자)를 넘어 잘린 채로 저장되었습니다.");
+        window.ExportList();
+        QVERIFY(door.allConsumed());
+        QCOMPARE(longestSheetText(path), 32767);
     }
 
     void bulkCloseOfLongHeldEstimates() {

@@ -8,6 +8,7 @@
 #include "startup/identity.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
+#include "ui/frm_easy_date.h"
 #include "ui/spread_grid.h"
 
 #include <QApplication>
@@ -15,9 +16,11 @@
 #include <QInputMethodEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
@@ -51,6 +54,17 @@ void typeText(QWidget* box, const QString& text) {
     QInputMethodEvent commit;
     commit.setCommitString(text);
     QApplication::sendEvent(box, &commit);
+}
+
+// List statements the session has run this hour, read from its full statement log.
+int listStatementsLogged() {
+    QFile log(gSQLLogFullFile + Now().toString("HH") + ".dat");
+    if (!log.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray marker = EncodeLogLine(" FROM issues a INNER JOIN user u ON a.rgster = u.name").toLatin1();
+    int count = 0;
+    while (!log.atEnd())
+        if (log.readLine().contains(marker)) ++count;
+    return count;
 }
 
 }  // namespace
@@ -240,6 +254,65 @@ private slots:
     }
 
     // Typing is not a change: Enter refreshes.
+    // Both dates of a picked range change, and automatic refresh lists once, not per date.
+    void pickedRangeRefreshesOnce() {
+        auto window = openWindow("tlm");
+        QVERIFY(window);
+        window->chkAutoRefresh->setChecked(true);
+        gSQLLogLevel = 2;   // the full log: every statement
+        const int before = listStatementsLogged();
+        const QDate from = Today().addDays(-40), to = Today().addDays(-20);
+        ScriptedPrompts door;
+        door.expectModal([&](QDialog& dialog) {
+            auto& picker = static_cast<FrmEasyDate&>(dialog);
+            picker.Confirmed = true;
+            picker.DateFrom = from.toString("yyyy-MM-dd");
+            picker.DateTo = to.toString("yyyy-MM-dd");
+            return 1;
+        });
+        window->cmdAdvn[0]->click();
+        QVERIFY(door.allConsumed());
+        QCOMPARE(window->dpTerm[0]->date(), from);
+        QCOMPARE(window->dpTerm[1]->date(), to);
+        QCOMPARE(listStatementsLogged() - before, 1);
+        QVERIFY(window->pnlResult[0]->isHidden());   // that one is the refresh, not a stale list
+    }
+
+    // The product finder opens just below its button, and whole on the screen when the
+    // button is near the screen's lower right corner.
+    void productFinderOpensBelowItsButton() {
+        auto window = openWindow("tlm");
+        QVERIFY(window);
+        QPushButton* button = window->btnProductFind;
+        const QRect screen = button->screen()->availableGeometry();
+        // Near `at`: the window frame's margins are the platform's.
+        auto putButtonAt = [&](const QPoint& at) {
+            window->move(window->pos() + at - button->mapToGlobal(QPoint()));
+            QTRY_VERIFY((button->mapToGlobal(QPoint()) - at).manhattanLength() <= 10);
+        };
+        auto finderRect = [&] {
+            QRect placed;
+            ScriptedPrompts door;
+            door.expectModal([&](QDialog& dialog) {
+                placed = QRect(dialog.pos(), dialog.size());
+                return 0;
+            });
+            button->click();
+            return door.allConsumed() ? placed : QRect();
+        };
+
+        putButtonAt(screen.topLeft() + QPoint(20, 20));
+        const QRect below = finderRect();
+        QCOMPARE(below.topLeft(), button->mapToGlobal(QPoint(0, button->height())));
+
+        putButtonAt(QPoint(screen.right() - button->width() - 10, screen.bottom() - button->height() - 10));
+        const QRect corner = finderRect();
+        QVERIFY(!corner.isNull());
+        QVERIFY2(screen.contains(corner), qPrintable(QString("%1,%2 %3x%4").arg(corner.x()).arg(corner.y())
+                                                         .arg(corner.width()).arg(corner.height())));
+        QVERIFY(corner.bottom() < button->mapToGlobal(QPoint()).y());   // above the button, no room below
+    }
+
     void typingInASearchBoxKeepsTheList() {
         ScriptedPrompts prompts;
         auto window = openWindow("tlm");

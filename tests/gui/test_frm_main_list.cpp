@@ -8,6 +8,7 @@
 #include "startup/identity.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
+#include "support/test_database.h"
 #include "ui/spread_grid.h"
 
 #include <QApplication>
@@ -263,6 +264,37 @@ private slots:
 
         window->txtSearch[0]->clear();
         window->btnRefresh_Click();
+        QVERIFY(window->pnlResult[1]->isHidden());
+    }
+
+    // A refresh the server cannot answer is one error, not "nothing matches" over an
+    // emptied list; once the server is back the same refresh lists the same rows.
+    void failedRefreshKeepsTheList() {
+        ScriptedPrompts prompts;
+        auto window = openWindow("tlm");
+        QVERIFY(window);
+        ShowEverything(*window);
+        const QList<QStringList> before = allTexts(*window->spList);
+        QVERIFY(before.size() > 100);
+        moveTo(*window, 3);
+        const QString current = window->lblSEQ->text();
+        QVERIFY(!current.isEmpty());
+
+        struct Restart {
+            ~Restart() { TestDatabase::StartServer(); }
+        } restart;
+        QVERIFY(TestDatabase::StopServer());
+        prompts.expectMessage();
+        window->btnRefresh_Click();
+        QVERIFY(prompts.allConsumed());
+        QCOMPARE(allTexts(*window->spList), before);
+        QVERIFY(window->pnlResult[1]->isHidden());
+        QCOMPARE(window->lblSEQ->text(), current);
+
+        QVERIFY(TestDatabase::StartServer());
+        window->btnRefresh_Click();
+        QVERIFY(prompts.allConsumed());
+        QCOMPARE(allTexts(*window->spList), before);
         QVERIFY(window->pnlResult[1]->isHidden());
     }
 

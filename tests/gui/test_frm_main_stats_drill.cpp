@@ -1,6 +1,6 @@
 // A double click on a summary count turns the request list into the requests behind it:
 // the list's filters are set from the sheet, the row and the column, and the list then
-// holds as many requests as the cell counts.
+// holds as many requests as the cell counts, never one it does not count.
 #include "issues/frm_main.h"
 #include "platform/clock.h"
 #include "stats/summary_sheet_layout.h"
@@ -63,21 +63,20 @@ private slots:
         };
         row("developer's completed", 0, 0, 6, Plain, 0, 5, false, "cmbUsers_1");
         row("developer's on hold this year, no in-house tests", 0, 0, 4, ThisYear | NoTests, 1, 3, false, "cmbUsers_1");
-        // The sheet has no row for unassigned requests; the list has no filter for them.
-        row("every developer's undecided", 0, 0, 2, TotalsRow | NoCount, 0, 1, false, "");
         row("requester's planned", 1, 1, 3, Plain, 0, 2, false, "cmbUsers_0");
         row("product's completed", 2, 2, 6, Plain, 0, 5, false, "cmbProducts");
         row("registered for a developer", 4, 4, 2, NoTests, 1, 0, false, "cmbUsers_1");
         row("completed by a developer", 4, 4, 3, Plain, 2, 0, false, "cmbUsers_1");
         row("registered and held for a developer", 4, 4, 4, Plain, 1, 3, false, "cmbUsers_1");
-        row("registered and impossible for all", 4, 4, 5, TotalsRow, 1, 4, false, "");
         row("help given", 4, 4, 8, Plain, 2, 0, false, "cmbUsers_2");
         row("registered in a month", 5, 5, 2, Plain, 1, 0, false, "");
+        row("registered over the whole period", 5, 5, 2, TotalsRow, 1, 0, false, "");
         row("completed over the whole period", 5, 5, 3, TotalsRow, 2, 0, false, "");
+        row("held over the whole period", 5, 5, 5, TotalsRow, 1, 3, false, "");
         row("impossible in a month", 5, 5, 6, Plain, 1, 4, false, "");
         row("completed by a waiting developer", 6, 7, 4, Plain, 2, 5, false, "cmbUsers_1");
+        // The cell counts undecided and planned work; the status list asks for one status.
         row("a developer's waiting work of every period", 6, 7, 2, NoCount, 0, 1, false, "cmbUsers_1");
-        row("a developer's registered work", 6, 7, 3, NoCount, 1, 3, true, "cmbUsers_1");
     }
     void drillDown() {
         QFETCH(int, sheet);
@@ -99,11 +98,12 @@ private slots:
         const int row = options & TotalsRow ? grid.MaxRows() : busiestRow(grid, col);
         QVERIFY(row >= 1);
         QVERIFY(number(grid, col, row) > 0);
-        w.SSTab1->setCurrentIndex(sheet == 4 ? 1 : sheet == 5 ? 2 : 3);
+        const int tab = sheet == 4 ? 1 : sheet == 5 ? 2 : 3;
+        w.SSTab1->setCurrentIndex(tab);
 
         emit grid.CellDoubleClicked(col, row);
 
-        QCOMPARE(w.SSTab1->currentIndex(), 0);
+        QCOMPARE(w.SSTab1->currentIndex(), tab);   // the list tab is not chosen for the user
         QCOMPARE(w.cmbCode[10]->currentIndex(), 2);
         QCOMPARE(w.cmbDept->currentIndex(), 0);
         QCOMPARE(w.cmbTerm->currentIndex(), term);
@@ -128,7 +128,7 @@ private slots:
             QCOMPARE(w.dpTerm[1]->date(), w.dpTerm[7]->date());
         }
         if (!(options & NoCount)) QCOMPARE(double(w.spList->MaxRows()), number(grid, col, row));
-        else QVERIFY(w.spList->MaxRows() > 0);
+        else QVERIFY(w.spList->MaxRows() > 0 && w.spList->MaxRows() <= number(grid, col, row));
         QVERIFY(prompts.allConsumed());
     }
 
@@ -150,13 +150,13 @@ private slots:
         QVERIFY(w.spList->MaxRows() > 0);
     }
 
-    // Names, formula columns, the diary columns and headers list nothing: the list and its
-    // filters stay as they were.
+    // Names, formula columns, the diary columns and headers list nothing, nor do counts the
+    // list's filters cannot ask for exactly: the list and its filters stay as they were.
     void cellsWithoutRequests_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("col");
-        QTest::addColumn<int>("row");   // 0 header, -1 the busiest row of column 2
+        QTest::addColumn<int>("row");   // 0 header, -1 the busiest row of column 2, -2 the totals row
         QTest::newRow("a name") << 4 << 4 << 1 << -1;
         QTest::newRow("the open count") << 4 << 4 << 6 << -1;
         QTest::newRow("A/S") << 4 << 4 << 9 << -1;
@@ -167,6 +167,13 @@ private slots:
         QTest::newRow("a header") << 0 << 0 << 3 << 0;
         QTest::newRow("a score sum") << 3 << 3 << 3 << -1;
         QTest::newRow("a monthly open count") << 5 << 5 << 7 << -1;
+        // A totals row of people counts named people only; the list's "(전체)" is everybody.
+        QTest::newRow("help given by all") << 4 << 4 << 8 << -2;
+        QTest::newRow("registered and impossible for all") << 4 << 4 << 5 << -2;
+        QTest::newRow("every developer's undecided") << 0 << 0 << 2 << -2;
+        QTest::newRow("waiting work of all") << 6 << 7 << 2 << -2;
+        // Registered neither on hold nor impossible: the status list excludes one status only.
+        QTest::newRow("a waiting developer's registered work") << 6 << 7 << 3 << -1;
     }
     void cellsWithoutRequests() {
         QFETCH(int, sheet);
@@ -178,8 +185,12 @@ private slots:
         for (int from : {2, 4, 6}) w.dpTerm[from]->setDate(Today().addDays(-400));
         w.btnSum_Click(action);
         SpreadGrid& grid = *w.spSum[sheet];
-        const int clicked = row < 0 ? busiestRow(grid, 2) : row;
+        const int clicked = row == -2 ? grid.MaxRows() : row < 0 ? busiestRow(grid, 2) : row;
         QVERIFY(clicked >= 0);
+        if (row == -2) {
+            QCOMPARE(grid.RowTag(clicked), kGrandTotalTag);
+            QVERIFY(number(grid, col, clicked) > 0);
+        }
         const IssueFilter before = w.ReadFilter();
         const int listRows = w.spList->MaxRows();
         w.SSTab1->setCurrentIndex(3);

@@ -27,6 +27,19 @@ bool runClient(const QByteArray& input, const QString& database = TestDatabase::
     return client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;
 }
 
+// Runs one function of the stack script, as ./dev would.
+bool runStack(const QString& function) {
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ROOT"), QStringLiteral(REQORA_SOURCE_DIR));
+    env.insert(QStringLiteral("STACK_ROOT"), QStringLiteral(REQORA_STACK_DIR));
+    shell.setProcessEnvironment(env);
+    shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$ROOT/stack/stack.sh\" && ") + function});
+    if (!shell.waitForFinished(60000)) return false;
+    if (shell.exitCode() != 0) qWarning("stack: %s", shell.readAllStandardError().constData());
+    return shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+}
+
 QByteArray fixture(const char* name) {
     QFile f(QStringLiteral(REQORA_SOURCE_DIR "/tests/fixtures/") + QLatin1String(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -44,6 +57,10 @@ bool Reload() {
 }
 
 bool RootExec(const QString& sql) { return runClient(sql.toUtf8()); }
+
+bool StopServer() { return runStack(QStringLiteral("stop_service mariadb && ! own_pid mariadb")); }
+
+bool StartServer() { return runStack(QStringLiteral("db_up")); }
 
 bool KillThread(qint32 threadId) { return RootExec(QStringLiteral("KILL %1;").arg(threadId)); }
 

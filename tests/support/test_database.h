@@ -18,6 +18,10 @@ bool Reload();
 bool RootExec(const QString& sql);
 // Kills a server thread from a connection of its own.
 bool KillThread(qint32 threadId);
+// Stops and starts the stack's MariaDB itself (its data stays), for tests of a server
+// that went away; true when the server is then down, respectively answering again.
+bool StopServer();
+bool StartServer();
 // Opens the session (DBInit) on the stack with the program's account; false on failure.
 bool OpenSession(qint16 logLevel = 0);
 }  // namespace TestDatabase

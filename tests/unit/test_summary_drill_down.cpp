@@ -70,6 +70,54 @@ private slots:
         QFETCH(QString, name);
         QVERIFY(!SummaryCellDrillDown(filter(), {sheet, col, row, name, false}));
     }
+
+    // Where the list would hold requests the cell does not count, nothing opens: totals rows
+    // of people (no row counts requests without a developer or helper), a month counted for
+    // active users only, the waiting sheet's registered count (neither held nor impossible).
+    void countsTheListCannotAskFor_data() {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("totals");
+        QTest::addColumn<bool>("activeUsersOnly");
+        QTest::addColumn<QString>("monthlyDeveloper");
+        QTest::addColumn<bool>("opens");
+        const QString nobody;
+        QTest::newRow("developers' undecided, totals") << 0 << 2 << true << false << nobody << false;
+        QTest::newRow("developers' undecided, one developer") << 0 << 2 << false << false << nobody << true;
+        QTest::newRow("help given, totals") << 4 << 8 << true << false << nobody << false;
+        QTest::newRow("help given, one helper") << 4 << 8 << false << false << nobody << true;
+        QTest::newRow("registered, totals") << 4 << 2 << true << false << nobody << false;
+        QTest::newRow("registered, one developer, active users only") << 4 << 2 << false << true << nobody << true;
+        QTest::newRow("waiting, totals") << 6 << 2 << true << false << nobody << false;
+        QTest::newRow("waiting sheet's registered") << 6 << 3 << false << false << nobody << false;
+        QTest::newRow("waiting sheet's held") << 6 << 5 << false << false << nobody << true;
+        QTest::newRow("month") << 5 << 2 << false << false << nobody << true;
+        QTest::newRow("month, totals") << 5 << 3 << true << false << nobody << true;
+        QTest::newRow("month, active users only") << 5 << 2 << false << true << nobody << false;
+        QTest::newRow("month, totals, active users only") << 5 << 3 << true << true << nobody << false;
+        QTest::newRow("month of one developer, active users only") << 5 << 2 << false << true << "김철수" << true;
+    }
+    void countsTheListCannotAskFor() {
+        QFETCH(int, sheet);
+        QFETCH(int, col);
+        QFETCH(bool, totals);
+        QFETCH(bool, activeUsersOnly);
+        QFETCH(QString, monthlyDeveloper);
+        QFETCH(bool, opens);
+        SummaryFilter f = filter();
+        f.chkExclude[1] = activeUsersOnly;
+        f.cmbUsers3 = monthlyDeveloper;
+        const QString name = totals ? kSummaryTotalLabel : sheet == kSheetMonthly ? QStringLiteral("2024-01") : QStringLiteral("김철수");
+        QCOMPARE(bool(SummaryCellDrillDown(f, {sheet, col, 2, name, totals})), opens);
+    }
+
+    // The monthly points add up scored completions: the list asks for those only.
+    void monthlyPointsListScoredCompletions() {
+        const auto d = SummaryCellDrillDown(filter(), {kSheetMonthly, 4, 2, QStringLiteral("2024-01"), false});
+        QVERIFY(d);
+        QCOMPARE(d->termEntry, 2);
+        QCOMPARE(d->workScoreEntry, 2);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSummaryDrillDown)

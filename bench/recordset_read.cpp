@@ -2,7 +2,7 @@
 // requests read with the list's column list through SqlOpen, against the mariadb
 // command-line client reading the same SELECT into /dev/null.
 #include "db/session.h"
-#include "platform/program_folder.h"
+#include "core/platform/program_folder.h"
 #include "support/client_timing.h"
 #include "support/request_seeding.h"
 #include "support/test_database.h"

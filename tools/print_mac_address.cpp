@@ -1,6 +1,6 @@
 // Prints this computer's MAC address as the login's allowed-PC check reads it, so that
 // the demo can register the computer for a demo account.
-#include "platform/mac_address.h"
+#include "core/platform/mac_address.h"
 
 #include <cstdio>
 

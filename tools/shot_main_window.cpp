@@ -3,7 +3,7 @@
 #include "db/session.h"
 #include "issues/as_duty.h"
 #include "issues/frm_main.h"
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 #include "startup/identity.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"

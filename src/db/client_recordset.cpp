@@ -1,6 +1,6 @@
 #include "db/client_recordset.h"
 
-#include "platform/codepage.h"
+#include "core/platform/codepage.h"
 
 void ClientRecordset::AppendField(const QString& name, int definedSize) {
     const QString key = name.toLower();

@@ -1,11 +1,11 @@
 #include "db/mysql_connection.h"
 
 #include "db/db_error.h"
-#include "platform/clock.h"
-#include "platform/codepage.h"
-#include "platform/profile_ini.h"
-#include "platform/program_folder.h"
-#include "platform/user_prompts.h"
+#include "core/platform/clock.h"
+#include "core/platform/codepage.h"
+#include "core/platform/profile_ini.h"
+#include "core/platform/program_folder.h"
+#include "core/platform/user_prompts.h"
 
 #include <mysql.h>
 

@@ -2,11 +2,11 @@
 
 #include "db/db_error.h"
 #include "db/sql_log.h"
-#include "platform/app_title.h"
-#include "platform/clock.h"
-#include "platform/program_folder.h"
-#include "platform/settings_store.h"
-#include "platform/user_prompts.h"
+#include "core/platform/app_title.h"
+#include "core/platform/clock.h"
+#include "core/platform/program_folder.h"
+#include "core/platform/settings_store.h"
+#include "core/platform/user_prompts.h"
 
 std::array<std::unique_ptr<cMySQL>, 2> gDB;
 qint16 gDBIndex = 0;

@@ -1,9 +1,9 @@
 #include "db/sql_log.h"
 
 #include "db/session.h"
-#include "platform/app_title.h"
-#include "platform/clock.h"
-#include "platform/settings_store.h"
+#include "core/platform/app_title.h"
+#include "core/platform/clock.h"
+#include "core/platform/settings_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "db/typed_text_fit.h"
 
-#include "platform/codepage.h"
+#include "core/platform/codepage.h"
 
 #include <QLocale>
 

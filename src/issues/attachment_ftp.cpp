@@ -5,8 +5,8 @@
 #include "issues/ftp_account.h"
 #include "issues/ftp_transfer.h"
 #include "issues/ftp_transfer_paths.h"
-#include "platform/program_folder.h"
-#include "platform/user_prompts.h"
+#include "core/platform/program_folder.h"
+#include "core/platform/user_prompts.h"
 #include "startup/server_globals.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "issues/attachment_ftp.h"
 #include "issues/frm_save.h"
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 #include "support/leading_number.h"
 #include "ui/progress_bar_feed.h"
 #include "ui/spread_grid.h"

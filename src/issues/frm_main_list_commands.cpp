@@ -9,8 +9,8 @@
 #include "issues/attachment_rules.h"
 #include "issues/list_commands.h"
 #include "issues/request_number_copy.h"
-#include "platform/clock.h"
-#include "platform/user_prompts.h"
+#include "core/platform/clock.h"
+#include "core/platform/user_prompts.h"
 #include "startup/identity.h"
 #include "ui/spread_grid.h"
 

@@ -3,7 +3,7 @@
 #include "issues/frm_main.h"
 
 #include "db/reference_lists.h"
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 #include "startup/identity.h"
 #include "stats/summary_actions.h"
 #include "stats/summary_periods.h"

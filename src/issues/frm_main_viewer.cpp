@@ -4,7 +4,7 @@
 
 #include "issues/frm_cont_view.h"
 #include "issues/list_commands.h"
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 #include "ui/spread_grid.h"
 
 #include <QApplication>

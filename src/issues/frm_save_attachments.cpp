@@ -5,8 +5,8 @@
 #include "db/session.h"
 #include "issues/attachment_ftp.h"
 #include "issues/attachment_rules.h"
-#include "platform/program_folder.h"
-#include "platform/user_prompts.h"
+#include "core/platform/program_folder.h"
+#include "core/platform/user_prompts.h"
 #include "ui/progress_bar_feed.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "issues/issue_editor_record.h"
 #include "issues/issue_save.h"
 #include "issues/issue_save_checks.h"
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 #include "ui/checked_date_picker.h"
 #include "ui/combo_helpers.h"
 

@@ -2,7 +2,7 @@
 // an existing one is opened by its number; a new entry's number comes back to the button.
 #include "issues/frm_save.h"
 
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 #include "ui/checked_date_picker.h"
 #include "ui/combo_helpers.h"
 #include "ui/frm_biz_save.h"

@@ -6,7 +6,7 @@
 #include "issues/frm_main.h"
 #include "issues/issue_codes.h"
 #include "issues/issue_editor_reactions.h"
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 #include "ui/checked_date_picker.h"
 #include "ui/combo_helpers.h"
 #include "ui/frm_product_find.h"

@@ -15,8 +15,8 @@
 #include "issues/issue_editor_side_commands.h"
 #include "issues/issue_save_checks.h"
 #include "issues/issue_side_statements.h"
-#include "platform/clock.h"
-#include "platform/user_prompts.h"
+#include "core/platform/clock.h"
+#include "core/platform/user_prompts.h"
 #include "ui/combo_fill.h"
 #include "ui/combo_helpers.h"
 

@@ -1,9 +1,9 @@
 #include "issues/ftp_transfer.h"
 
 #include "issues/ftp_transfer_paths.h"
-#include "platform/app_title.h"
-#include "platform/ftp_client.h"
-#include "platform/user_prompts.h"
+#include "core/platform/app_title.h"
+#include "core/platform/ftp_client.h"
+#include "core/platform/user_prompts.h"
 
 #include <QFile>
 

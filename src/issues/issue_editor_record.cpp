@@ -1,7 +1,7 @@
 #include "issues/issue_editor_record.h"
 
 #include "db/session.h"
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 #include "support/leading_number.h"
 
 QString IssueEditorRecordQuery(qint32 idx) {

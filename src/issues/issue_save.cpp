@@ -2,7 +2,7 @@
 
 #include "db/session.h"
 #include "issues/issue_save_statement.h"
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 
 qint32 SaveIssueRecord(const IssueEditorState& state, const EditorUser& user) {
     if (SqlExecute(BuildIssueSaveStatement(state, user)) < 1) {

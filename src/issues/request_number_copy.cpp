@@ -1,6 +1,6 @@
 #include "issues/request_number_copy.h"
 
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 
 void CopyRequestNumber(const QString& number) {
     if (number.isEmpty() || number == QLatin1String("0")) return;

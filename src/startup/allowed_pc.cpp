@@ -2,8 +2,8 @@
 
 #include "db/mysql_connection.h"
 #include "db/db_error.h"
-#include "platform/mac_address.h"
-#include "platform/user_prompts.h"
+#include "core/platform/mac_address.h"
+#include "core/platform/user_prompts.h"
 #include "startup/db_account.h"
 #include "startup/login_rules.h"
 #include "startup/program_entry.h"

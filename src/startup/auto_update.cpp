@@ -1,10 +1,10 @@
 #include "startup/auto_update.h"
 
-#include "platform/file_version.h"
-#include "platform/http_client.h"
-#include "platform/process_launch.h"
-#include "platform/program_folder.h"
-#include "platform/user_prompts.h"
+#include "core/platform/file_version.h"
+#include "core/platform/http_client.h"
+#include "core/platform/process_launch.h"
+#include "core/platform/program_folder.h"
+#include "core/platform/user_prompts.h"
 #include "startup/program_revision.h"
 #include "startup/server_globals.h"
 

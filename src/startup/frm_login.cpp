@@ -2,9 +2,9 @@
 
 #include "db/mysql_connection.h"
 #include "db/session.h"
-#include "platform/mac_address.h"
-#include "platform/settings_store.h"
-#include "platform/user_prompts.h"
+#include "core/platform/mac_address.h"
+#include "core/platform/settings_store.h"
+#include "core/platform/user_prompts.h"
 #include "startup/allowed_pc.h"
 #include "startup/db_account.h"
 #include "startup/identity.h"

@@ -1,8 +1,8 @@
 #include "startup/server_address_util.h"
 
-#include "platform/http_client.h"
-#include "platform/program_folder.h"
-#include "platform/user_prompts.h"
+#include "core/platform/http_client.h"
+#include "core/platform/program_folder.h"
+#include "core/platform/user_prompts.h"
 #include "startup/json.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "support/product_faves.h"
 
-#include "platform/app_title.h"
-#include "platform/settings_store.h"
+#include "core/platform/app_title.h"
+#include "core/platform/settings_store.h"
 
 namespace {
 // Read together, the first three tell a new user how to set a favourite.

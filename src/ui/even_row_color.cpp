@@ -1,6 +1,6 @@
 #include "ui/even_row_color.h"
 
-#include "platform/settings_store.h"
+#include "core/platform/settings_store.h"
 
 namespace {
 const QString kApp = QStringLiteral("노르바공통");

@@ -1,8 +1,8 @@
 #include "ui/form_ini.h"
 
-#include "platform/profile_ini.h"
-#include "platform/program_folder.h"
-#include "platform/user_prompts.h"
+#include "core/platform/profile_ini.h"
+#include "core/platform/program_folder.h"
+#include "core/platform/user_prompts.h"
 #include "support/form_layout_rules.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_layout_ini.h"

@@ -3,8 +3,8 @@
 #include "db/column_sizes.h"
 #include "db/session.h"
 #include "issues/diary_entry.h"
-#include "platform/clock.h"
-#include "platform/user_prompts.h"
+#include "core/platform/clock.h"
+#include "core/platform/user_prompts.h"
 #include "startup/identity.h"
 #include "ui/form_helpers.h"
 

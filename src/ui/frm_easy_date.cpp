@@ -1,7 +1,7 @@
 #include "ui/frm_easy_date.h"
 
-#include "platform/clock.h"
-#include "platform/user_prompts.h"
+#include "core/platform/clock.h"
+#include "core/platform/user_prompts.h"
 #include "support/easy_date_period.h"
 #include "ui/form_helpers.h"
 #include "ui/frm_calendar.h"

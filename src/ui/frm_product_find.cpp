@@ -1,6 +1,6 @@
 #include "ui/frm_product_find.h"
 
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 #include "support/product_faves.h"
 #include "support/product_search.h"
 #include "support/window_placement.h"

@@ -1,7 +1,7 @@
 #include "ui/frm_spr_rpt_col.h"
 
-#include "platform/profile_ini.h"
-#include "platform/user_prompts.h"
+#include "core/platform/profile_ini.h"
+#include "core/platform/user_prompts.h"
 #include "support/form_layout_rules.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_layout_ini.h"

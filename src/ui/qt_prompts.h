@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 
 // The door as users meet it: Qt message boxes, dialogs and menus. Focus returns to the
 // control that had it before a box opened.

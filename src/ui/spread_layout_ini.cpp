@@ -1,6 +1,6 @@
 #include "ui/spread_layout_ini.h"
 
-#include "platform/profile_ini.h"
+#include "core/platform/profile_ini.h"
 #include "support/form_layout_rules.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_utils.h"

@@ -1,7 +1,7 @@
 #include "ui/spread_popup_menu.h"
 
-#include "platform/app_title.h"
-#include "platform/user_prompts.h"
+#include "core/platform/app_title.h"
+#include "core/platform/user_prompts.h"
 #include "ui/even_row_color.h"
 #include "ui/frm_spr_rpt_col.h"
 #include "ui/spread_grid.h"

@@ -1,6 +1,6 @@
 #include "ui/spread_shortcuts.h"
 
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 #include "ui/frm_find_in_spread.h"
 #include "ui/spread_grid.h"
 

@@ -1,5 +1,5 @@
-#include "platform/profile_ini.h"
-#include "platform/program_folder.h"
+#include "core/platform/profile_ini.h"
+#include "core/platform/program_folder.h"
 #include "support/scripted_prompts.h"
 #include "ui/form_ini.h"
 #include "ui/frm_spr_rpt_col.h"

@@ -1,7 +1,7 @@
 // The work-diary window against the seeded database: new entries with their product row,
 // editing an entry, texts that need escaping, and every refusal and failure it reports.
 #include "db/session.h"
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"

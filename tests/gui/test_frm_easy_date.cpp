@@ -1,4 +1,4 @@
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 #include "support/easy_date_period.h"
 #include "support/scripted_prompts.h"
 #include "ui/frm_calendar.h"

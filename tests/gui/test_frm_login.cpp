@@ -1,7 +1,7 @@
 // The login window against the seeded database: the allowed-PC check, passwords, and the
 // remembered password.
-#include "platform/mac_address.h"
-#include "platform/settings_store.h"
+#include "core/platform/mac_address.h"
+#include "core/platform/settings_store.h"
 #include "startup/frm_login.h"
 #include "startup/identity.h"
 #include "startup/login_rules.h"

@@ -4,7 +4,7 @@
 #include "issues/attachment_rules.h"
 #include "issues/frm_main.h"
 #include "issues/issue_list_row.h"
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 #include "startup/server_globals.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"

@@ -5,7 +5,7 @@
 // for developers or the administrator.
 #include "db/session.h"
 #include "issues/frm_main.h"
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 #include "stats/summary_sheet_layout.h"
 #include "support/main_window_fixture.h"
 #include "support/r1c1_formula.h"

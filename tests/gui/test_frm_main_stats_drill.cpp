@@ -2,7 +2,7 @@
 // the list's filters are set from the sheet, the row and the column, and the list then
 // holds as many requests as the cell counts, never one it does not count.
 #include "issues/frm_main.h"
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 #include "stats/summary_sheet_layout.h"
 #include "support/main_window_fixture.h"
 #include "support/r1c1_formula.h"

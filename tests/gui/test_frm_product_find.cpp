@@ -1,6 +1,6 @@
 #include "db/reference_lists.h"
-#include "platform/app_title.h"
-#include "platform/settings_store.h"
+#include "core/platform/app_title.h"
+#include "core/platform/settings_store.h"
 #include "support/scripted_prompts.h"
 #include "ui/frm_product_find.h"
 

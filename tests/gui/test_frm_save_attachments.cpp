@@ -4,7 +4,7 @@
 #include "db/session.h"
 #include "issues/attachment_rules.h"
 #include "issues/frm_save.h"
-#include "platform/program_folder.h"
+#include "core/platform/program_folder.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "ui/combo_helpers.h"

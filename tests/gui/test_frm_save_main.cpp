@@ -6,7 +6,7 @@
 #include "issues/frm_save.h"
 #include "issues/issue_list_row.h"
 #include "issues/issue_save_statement.h"
-#include "platform/program_folder.h"
+#include "core/platform/program_folder.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "ui/combo_helpers.h"

@@ -8,7 +8,7 @@
 #include "issues/issue_copy.h"
 #include "issues/issue_editor_side_commands.h"
 #include "issues/issue_save_statement.h"
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "ui/combo_helpers.h"

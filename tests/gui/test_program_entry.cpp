@@ -2,9 +2,9 @@
 // main window; and each way it ends early.
 #include "db/session.h"
 #include "issues/frm_main.h"
-#include "platform/mac_address.h"
-#include "platform/settings_store.h"
-#include "platform/single_instance.h"
+#include "core/platform/mac_address.h"
+#include "core/platform/settings_store.h"
+#include "core/platform/single_instance.h"
 #include "startup/frm_login.h"
 #include "startup/login_rules.h"
 #include "startup/program_entry.h"

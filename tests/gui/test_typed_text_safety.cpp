@@ -5,7 +5,7 @@
 #include "db/session.h"
 #include "issues/frm_main.h"
 #include "issues/frm_save.h"
-#include "platform/codepage.h"
+#include "core/platform/codepage.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "ui/combo_helpers.h"

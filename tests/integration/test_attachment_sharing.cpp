@@ -3,7 +3,7 @@
 #include "db/session.h"
 #include "issues/attachment_ftp.h"
 #include "issues/attachment_rules.h"
-#include "platform/program_folder.h"
+#include "core/platform/program_folder.h"
 #include "startup/server_globals.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"

@@ -1,6 +1,6 @@
 // The update step against the local HTTP server, with stand-in checker and file-changer
 // scripts that write down how they were started.
-#include "platform/program_folder.h"
+#include "core/platform/program_folder.h"
 #include "startup/auto_update.h"
 #include "startup/server_globals.h"
 #include "support/pe_fixture.h"

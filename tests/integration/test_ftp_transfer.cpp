@@ -1,7 +1,7 @@
 // Attachment transfers against the stack's FTP server, which decodes names as code page 949.
 #include "issues/ftp_account.h"
 #include "issues/ftp_transfer.h"
-#include "platform/ftp_client.h"
+#include "core/platform/ftp_client.h"
 #include "startup/server_globals.h"
 #include "support/scripted_prompts.h"
 #include "ui/progress_bar_feed.h"

@@ -1,5 +1,5 @@
 // HTTP GET and downloads against the local stack's HTTP server.
-#include "platform/http_client.h"
+#include "core/platform/http_client.h"
 #include "support/served_files.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "issues/issue_editor_record.h"
 #include "issues/issue_save.h"
 #include "issues/issue_save_statement.h"
-#include "platform/program_folder.h"
+#include "core/platform/program_folder.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
 

@@ -1,5 +1,5 @@
 // Server addresses from the stack's address checker and the cache file next to the program.
-#include "platform/program_folder.h"
+#include "core/platform/program_folder.h"
 #include "startup/server_address_util.h"
 #include "support/address_checker.h"
 

@@ -2,10 +2,10 @@
 // the daily purge, and the second connection.
 #include "db/session.h"
 #include "db/sql_log.h"
-#include "platform/app_title.h"
-#include "platform/clock.h"
-#include "platform/program_folder.h"
-#include "platform/settings_store.h"
+#include "core/platform/app_title.h"
+#include "core/platform/clock.h"
+#include "core/platform/program_folder.h"
+#include "core/platform/settings_store.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
 

@@ -2,8 +2,8 @@
 // appears, and its counts agree with plain counts over the same requests.
 #include "db/reference_lists.h"
 #include "db/session.h"
-#include "platform/clock.h"
-#include "platform/program_folder.h"
+#include "core/platform/clock.h"
+#include "core/platform/program_folder.h"
 #include "stats/summary_queries.h"
 #include "stats/summary_sheet_rows.h"
 #include "support/scripted_prompts.h"

@@ -4,9 +4,9 @@
 #include "db/session.h"
 #include "issues/frm_main.h"
 #include "issues/frm_save.h"
-#include "platform/clock.h"
-#include "platform/program_folder.h"
-#include "platform/settings_store.h"
+#include "core/platform/clock.h"
+#include "core/platform/program_folder.h"
+#include "core/platform/settings_store.h"
 #include "startup/identity.h"
 #include "support/test_database.h"
 

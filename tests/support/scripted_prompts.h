@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 
 #include <QList>
 #include <functional>

@@ -1,5 +1,5 @@
 // File versions: the version resource of Windows executables, or the stamp beside a file.
-#include "platform/file_version.h"
+#include "core/platform/file_version.h"
 #include "support/pe_fixture.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // Names, paths, URLs and progress steps of FTP transfers.
 #include "issues/ftp_transfer_paths.h"
 #include "issues/transfer_progress.h"
-#include "platform/ftp_url.h"
+#include "core/platform/ftp_url.h"
 
 #include <QTest>
 

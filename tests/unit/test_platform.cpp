@@ -1,7 +1,7 @@
 // The platform layer: INI files, the settings store and code page 949.
-#include "platform/codepage.h"
-#include "platform/profile_ini.h"
-#include "platform/settings_store.h"
+#include "core/platform/codepage.h"
+#include "core/platform/profile_ini.h"
+#include "core/platform/settings_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "platform/app_title.h"
-#include "platform/settings_store.h"
+#include "core/platform/app_title.h"
+#include "core/platform/settings_store.h"
 #include "support/product_faves.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The running-copy check across real processes: this executable, started with
 // --run-as-copy, is one copy of the program that holds on until its input closes.
-#include "platform/single_instance.h"
+#include "core/platform/single_instance.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,9 +1,9 @@
 // Services of the operating system: its code, the MAC address, the single-instance lock and
 // starting programs.
-#include "platform/mac_address.h"
-#include "platform/os_type_code.h"
-#include "platform/process_launch.h"
-#include "platform/single_instance.h"
+#include "core/platform/mac_address.h"
+#include "core/platform/os_type_code.h"
+#include "core/platform/process_launch.h"
+#include "core/platform/single_instance.h"
 
 #include <QFile>
 #include <QProcess>

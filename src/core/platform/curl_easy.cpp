@@ -1,4 +1,4 @@
-#include "platform/curl_easy.h"
+#include "core/platform/curl_easy.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "platform/profile_ini.h"
+#include "core/platform/profile_ini.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform/user_prompts.h"
+#include "core/platform/user_prompts.h"
 
-#include "platform/app_title.h"
+#include "core/platform/app_title.h"
 
 #include <cstdio>
 #include <cstdlib>

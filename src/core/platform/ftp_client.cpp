@@ -1,8 +1,8 @@
-#include "platform/ftp_client.h"
+#include "core/platform/ftp_client.h"
 
-#include "platform/codepage.h"
-#include "platform/curl_easy.h"
-#include "platform/ftp_url.h"
+#include "core/platform/codepage.h"
+#include "core/platform/curl_easy.h"
+#include "core/platform/ftp_url.h"
 
 #include <QFile>
 #include <QSaveFile>

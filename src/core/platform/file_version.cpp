@@ -1,4 +1,4 @@
-#include "platform/file_version.h"
+#include "core/platform/file_version.h"
 
 #include <QCryptographicHash>
 #include <QFile>

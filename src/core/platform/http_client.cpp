@@ -1,6 +1,6 @@
-#include "platform/http_client.h"
+#include "core/platform/http_client.h"
 
-#include "platform/curl_easy.h"
+#include "core/platform/curl_easy.h"
 
 #include <QSaveFile>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "platform/os_type_code.h"
+#include "core/platform/os_type_code.h"
 
 int OsTypeCode(const OsVersionInfo& os) {
     using Platform = OsVersionInfo::Platform;

@@ -1,4 +1,4 @@
-#include "platform/mac_address.h"
+#include "core/platform/mac_address.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "platform/ftp_url.h"
+#include "core/platform/ftp_url.h"
 
-#include "platform/codepage.h"
+#include "core/platform/codepage.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "platform/settings_store.h"
+#include "core/platform/settings_store.h"
 
-#include "platform/profile_ini.h"
+#include "core/platform/profile_ini.h"
 
 #include <QStandardPaths>
 

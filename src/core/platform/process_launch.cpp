@@ -1,4 +1,4 @@
-#include "platform/process_launch.h"
+#include "core/platform/process_launch.h"
 
 #include <QFile>
 #include <QProcess>

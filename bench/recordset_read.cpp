@@ -1,7 +1,7 @@
 // How fast and how compactly the connection class reads the request list: 100,000
 // requests read with the list's column list through SqlOpen, against the mariadb
 // command-line client reading the same SELECT into /dev/null.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "core/platform/program_folder.h"
 #include "support/client_timing.h"
 #include "support/request_seeding.h"

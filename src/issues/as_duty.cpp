@@ -1,6 +1,6 @@
 #include "issues/as_duty.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 
 QString ASDutyQuery(const QDate& today) {
     const QDate saturday = today.addDays(-(today.dayOfWeek() % 7) - 1);   // the Saturday before this week

@@ -1,6 +1,6 @@
 #include "issues/attachment_ftp.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/attachment_rules.h"
 #include "issues/ftp_account.h"
 #include "issues/ftp_transfer.h"

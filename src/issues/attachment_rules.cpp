@@ -1,6 +1,6 @@
 #include "issues/attachment_rules.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/ftp_transfer_paths.h"
 #include "issues/last_edit_time.h"
 

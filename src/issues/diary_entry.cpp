@@ -1,7 +1,7 @@
 #include "issues/diary_entry.h"
 
-#include "db/client_recordset.h"
-#include "db/session.h"
+#include "core/db/client_recordset.h"
+#include "core/db/session.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");

@@ -1,5 +1,5 @@
 #pragma once
-#include "db/typed_text_fit.h"
+#include "core/db/typed_text_fit.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "issues/frm_cont_view.h"
 
-#include "db/reference_lists.h"
-#include "db/session.h"
+#include "core/db/reference_lists.h"
+#include "core/db/session.h"
 #include "issues/attachment_ftp.h"
 #include "issues/frm_save.h"
 #include "issues/issue_list_row.h"

@@ -1,6 +1,6 @@
 #include "issues/frm_main.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/as_duty.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"

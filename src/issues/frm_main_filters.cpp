@@ -2,8 +2,8 @@
 // them into an IssueFilter, quick searches, the reset, and what a change of a filter does.
 #include "issues/frm_main.h"
 
-#include "db/reference_lists.h"
-#include "db/typed_text_fit.h"
+#include "core/db/reference_lists.h"
+#include "core/db/typed_text_fit.h"
 #include "issues/issue_filter_entries.h"
 #include "issues/issue_filter_rules.h"
 #include "issues/issue_number_range.h"

@@ -2,7 +2,7 @@
 // row, and the detail area that follows the current row.
 #include "issues/frm_main.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/issue_number_range.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"

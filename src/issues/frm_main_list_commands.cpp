@@ -3,7 +3,7 @@
 // estimates, copying the request number and the two help texts.
 #include "issues/frm_main.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/attachment_cleanup.h"
 #include "issues/attachment_ftp.h"
 #include "issues/attachment_rules.h"

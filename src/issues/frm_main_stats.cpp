@@ -2,7 +2,7 @@
 // beside its tabs, their controls, and the events that run the summary actions.
 #include "issues/frm_main.h"
 
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 #include "core/platform/clock.h"
 #include "startup/identity.h"
 #include "stats/summary_actions.h"

@@ -2,7 +2,7 @@
 // the counters, sorts and adds the totals row; the sheets' formulas and totals.
 #include "issues/frm_main.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "stats/summary_counters.h"
 #include "stats/summary_queries.h"
 #include "stats/summary_sheet_layout.h"

@@ -2,7 +2,7 @@
 // that goes with a save, deleting, and downloading them all.
 #include "issues/frm_save.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/attachment_ftp.h"
 #include "issues/attachment_rules.h"
 #include "core/platform/program_folder.h"

@@ -2,7 +2,7 @@
 // their order, and the INSERT or the guarded UPDATE.
 #include "issues/frm_save.h"
 
-#include "db/column_sizes.h"
+#include "core/db/column_sizes.h"
 #include "issues/attachment_rules.h"
 #include "issues/issue_codes.h"
 #include "issues/issue_editor_record.h"

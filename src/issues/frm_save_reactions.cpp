@@ -2,7 +2,7 @@
 // choice, the A/S tags, the default developer, the point lists and the date pickers.
 #include "issues/frm_save.h"
 
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 #include "issues/frm_main.h"
 #include "issues/issue_codes.h"
 #include "issues/issue_editor_reactions.h"

@@ -5,9 +5,9 @@
 
 #include "issues/request_number_copy.h"
 
-#include "db/column_sizes.h"
-#include "db/reference_lists.h"
-#include "db/session.h"
+#include "core/db/column_sizes.h"
+#include "core/db/reference_lists.h"
+#include "core/db/session.h"
 #include "issues/attachment_rules.h"
 #include "issues/issue_codes.h"
 #include "issues/issue_copy.h"

@@ -1,7 +1,7 @@
 // The editor's concurrency token and the changes it writes at once, beside the save.
 #include "issues/frm_save.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/last_edit_time.h"
 
 #include <QLabel>

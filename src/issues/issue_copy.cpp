@@ -1,6 +1,6 @@
 #include "issues/issue_copy.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/issue_codes.h"
 
 namespace {

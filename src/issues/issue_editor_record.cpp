@@ -1,6 +1,6 @@
 #include "issues/issue_editor_record.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "core/platform/user_prompts.h"
 #include "support/leading_number.h"
 

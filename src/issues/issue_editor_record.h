@@ -1,6 +1,6 @@
 #pragma once
-#include "db/client_recordset.h"
-#include "db/db_error.h"
+#include "core/db/client_recordset.h"
+#include "core/db/db_error.h"
 #include "issues/editor_user.h"
 
 #include <QString>

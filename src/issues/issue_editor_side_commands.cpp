@@ -1,6 +1,6 @@
 #include "issues/issue_editor_side_commands.h"
 
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");

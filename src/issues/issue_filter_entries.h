@@ -1,5 +1,5 @@
 #pragma once
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 
 #include <QStringList>
 

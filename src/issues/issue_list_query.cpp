@@ -1,7 +1,7 @@
 #include "issues/issue_list_query.h"
 
-#include "db/session.h"
-#include "db/sql_like_escape.h"
+#include "core/db/session.h"
+#include "core/db/sql_like_escape.h"
 
 #include <QStringList>
 

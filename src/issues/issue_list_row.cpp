@@ -1,6 +1,6 @@
 #include "issues/issue_list_row.h"
 
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 #include "issues/last_edit_time.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "issues/issue_save.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/issue_save_statement.h"
 #include "core/platform/user_prompts.h"
 

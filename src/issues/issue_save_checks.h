@@ -1,5 +1,5 @@
 #pragma once
-#include "db/typed_text_fit.h"
+#include "core/db/typed_text_fit.h"
 #include "issues/issue_editor_state.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "issues/issue_save_statement.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/issue_codes.h"
 #include "issues/last_edit_time.h"
 #include "issues/leader_confirmation.h"

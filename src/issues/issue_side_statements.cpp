@@ -1,6 +1,6 @@
 #include "issues/issue_side_statements.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/last_edit_time.h"
 
 QString WorkScheduleQuery(const QString& developer) {

@@ -1,6 +1,6 @@
 #include "issues/last_edit_time.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 
 QString MoveLastEditTime() {
     return QStringLiteral(",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now())");

@@ -1,6 +1,6 @@
 #include "issues/list_commands.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/last_edit_time.h"
 #include "issues/leader_confirmation.h"
 

@@ -1,7 +1,7 @@
 #include "startup/allowed_pc.h"
 
-#include "db/mysql_connection.h"
-#include "db/db_error.h"
+#include "core/db/mysql_connection.h"
+#include "core/db/db_error.h"
 #include "core/platform/mac_address.h"
 #include "core/platform/user_prompts.h"
 #include "startup/db_account.h"

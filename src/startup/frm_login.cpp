@@ -1,7 +1,7 @@
 #include "startup/frm_login.h"
 
-#include "db/mysql_connection.h"
-#include "db/session.h"
+#include "core/db/mysql_connection.h"
+#include "core/db/session.h"
 #include "core/platform/mac_address.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/user_prompts.h"

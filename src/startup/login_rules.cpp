@@ -1,6 +1,6 @@
 #include "startup/login_rules.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 
 QString LoginQuery(const QString& id, const QString& password) {
     return QStringLiteral("SELECT *, now() as svrtime FROM user") + QStringLiteral(" where id='") + SqlEscape(id) +

@@ -1,7 +1,7 @@
 #include "startup/program_entry.h"
 
-#include "db/reference_lists.h"
-#include "db/session.h"
+#include "core/db/reference_lists.h"
+#include "core/db/session.h"
 #include "issues/frm_main.h"
 #include "core/platform/app_title.h"
 #include "core/platform/os_type_code.h"

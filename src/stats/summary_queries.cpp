@@ -1,6 +1,6 @@
 #include "stats/summary_queries.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "stats/summary_sheet_rows.h"
 
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 
 #include <optional>
 

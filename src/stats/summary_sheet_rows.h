@@ -1,5 +1,5 @@
 #pragma once
-#include "db/client_recordset.h"
+#include "core/db/client_recordset.h"
 
 #include <QList>
 #include <QMap>

@@ -1,5 +1,5 @@
 #pragma once
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 
 // The products whose name contains `searchText`, ignoring letter case, in list order; an
 // empty text matches every product.

@@ -1,7 +1,7 @@
 #include "ui/frm_biz_save.h"
 
-#include "db/column_sizes.h"
-#include "db/session.h"
+#include "core/db/column_sizes.h"
+#include "core/db/session.h"
 #include "issues/diary_entry.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"

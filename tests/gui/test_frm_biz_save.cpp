@@ -1,6 +1,6 @@
 // The work-diary window against the seeded database: new entries with their product row,
 // editing an entry, texts that need escaping, and every refusal and failure it reports.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "core/platform/clock.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"

@@ -1,6 +1,6 @@
 // The request viewer, finding a request by number from the main window, and the work
 // diary opened from the editor.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/frm_cont_view.h"
 #include "issues/frm_main.h"
 #include "issues/frm_save.h"

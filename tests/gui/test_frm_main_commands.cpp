@@ -1,6 +1,6 @@
 // The list's own commands against the seeded database: delete, the team leader's
 // confirmation, the attachment clean-up, the bulk close, copying the number.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/attachment_rules.h"
 #include "issues/frm_main.h"
 #include "issues/issue_list_row.h"

@@ -1,7 +1,7 @@
 // The main window's filters and quick searches against the seeded database, offscreen:
 // the rows a filter lists, the stale list without automatic refresh, the controls each
 // quick search sets, and input that must never break the statement.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/frm_main.h"
 #include "issues/issue_list_row.h"
 #include "core/platform/clock.h"

@@ -1,7 +1,7 @@
 // The main window's request list against the seeded database, offscreen: colours of
 // known rows, single-row refreshes, the detail area, the A/S duty and the grid's right
 // mouse button.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/frm_main.h"
 #include "issues/issue_list_row.h"
 #include "core/platform/clock.h"

@@ -1,6 +1,6 @@
 // The main window's start: the overdue question on first activation, the daily quick
 // search of the reviewing account, and the settings it keeps.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/frm_main.h"
 #include "issues/issue_list_row.h"
 #include "core/platform/app_title.h"

@@ -3,7 +3,7 @@
 // pages fill when first shown; month moves roll over the year; the check boxes, the year
 // and a right press on the refresh button run their statistics; some controls are only
 // for developers or the administrator.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/frm_main.h"
 #include "core/platform/clock.h"
 #include "stats/summary_sheet_layout.h"

@@ -1,4 +1,4 @@
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 #include "core/platform/app_title.h"
 #include "core/platform/settings_store.h"
 #include "support/scripted_prompts.h"

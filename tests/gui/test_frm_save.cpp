@@ -2,8 +2,8 @@
 // the save's checks with their messages and focus, the developer's answer, the areas
 // locked for others, a team leader's confirmation by department, a save over somebody
 // else's newer save, a load that failed, and the closing question.
-#include "db/session.h"
-#include "db/mysql_connection.h"
+#include "core/db/session.h"
+#include "core/db/mysql_connection.h"
 #include "issues/frm_save.h"
 #include "issues/issue_editor_record.h"
 #include "issues/issue_save_statement.h"

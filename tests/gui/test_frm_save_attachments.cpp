@@ -1,7 +1,7 @@
 // The editor's attachment slots against the stack's FTP server and the seeded database:
 // files uploaded under the new number with a save, refused choices, a file too large,
 // download, deletion on the server and in the row, and a new file sent with an edit.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/attachment_rules.h"
 #include "issues/frm_save.h"
 #include "core/platform/program_folder.h"

@@ -1,6 +1,6 @@
 // The editor opened from the main window: a new request fills a new bottom row, an edit
 // re-reads its own row, and the detail area's attachment buttons download.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/frm_cont_view.h"
 #include "issues/frm_main.h"
 #include "issues/frm_save.h"

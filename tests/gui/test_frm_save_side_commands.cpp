@@ -2,8 +2,8 @@
 // request over, the completion-time presets, the priority marks, the test build and the
 // head's memo written at once, copying a request, request numbers, help texts and the
 // tools each user gets.
-#include "db/reference_lists.h"
-#include "db/session.h"
+#include "core/db/reference_lists.h"
+#include "core/db/session.h"
 #include "issues/frm_save.h"
 #include "issues/issue_copy.h"
 #include "issues/issue_editor_side_commands.h"

@@ -1,6 +1,6 @@
 // The whole start-up against the local stack: addresses, update step, login, session,
 // main window; and each way it ends early.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/frm_main.h"
 #include "core/platform/mac_address.h"
 #include "core/platform/settings_store.h"

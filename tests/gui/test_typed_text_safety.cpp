@@ -2,7 +2,7 @@
 // and texts longer than their column are refused with the field named, on every save of
 // typed text, and a search for such characters says so. A statement the server refuses
 // shows its error alone.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/frm_main.h"
 #include "issues/frm_save.h"
 #include "core/platform/codepage.h"

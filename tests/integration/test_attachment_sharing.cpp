@@ -1,6 +1,6 @@
 // A copied request names its source's attachment files: deleting the attachment of one
 // must leave the file the other still names.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/attachment_ftp.h"
 #include "issues/attachment_rules.h"
 #include "core/platform/program_folder.h"

@@ -1,6 +1,6 @@
 // The editor's save statements against the seeded database: what is typed comes back
 // exactly, and a save over somebody else's newer save changes nothing.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "issues/issue_editor_record.h"
 #include "issues/issue_save.h"
 #include "issues/issue_save_statement.h"

@@ -1,6 +1,6 @@
 // The connection class against the stack's MariaDB: Korean text both ways, result-set
 // building, failed statements, lost connections and unreachable servers.
-#include "db/session.h"
+#include "core/db/session.h"
 #include "core/platform/profile_ini.h"
 #include "core/platform/program_folder.h"
 #include "support/scripted_prompts.h"

@@ -1,6 +1,6 @@
 // Reference lists read from the seeded database, and the drop-down lists filled from them.
-#include "db/reference_lists.h"
-#include "db/session.h"
+#include "core/db/reference_lists.h"
+#include "core/db/session.h"
 #include "core/platform/program_folder.h"
 #include "support/test_database.h"
 #include "ui/combo_fill.h"

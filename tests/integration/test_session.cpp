@@ -1,7 +1,7 @@
 // The session: which statement lands in which log at which level, the slow threshold,
 // the daily purge, and the second connection.
-#include "db/session.h"
-#include "db/sql_log.h"
+#include "core/db/session.h"
+#include "core/db/sql_log.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"

@@ -1,7 +1,7 @@
 // Every summary statement against the seeded database: the server accepts it, no error box
 // appears, and its counts agree with plain counts over the same requests.
-#include "db/reference_lists.h"
-#include "db/session.h"
+#include "core/db/reference_lists.h"
+#include "core/db/session.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"
 #include "stats/summary_queries.h"

@@ -1,7 +1,7 @@
 #include "support/main_window_fixture.h"
 
-#include "db/reference_lists.h"
-#include "db/session.h"
+#include "core/db/reference_lists.h"
+#include "core/db/session.h"
 #include "issues/frm_main.h"
 #include "issues/frm_save.h"
 #include "core/platform/clock.h"

@@ -1,6 +1,6 @@
 #include "support/request_seeding.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #include "support/test_database.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // How one request looks in the list: texts, colours and tags of its cells, and the
 // A/S duty rotation.
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 #include "issues/as_duty.h"
 #include "issues/issue_list_row.h"
 

@@ -1,8 +1,8 @@
 // The texts the session builds: quoting, log-line encoding and layout, log file names,
 // and the user-list statement.
-#include "db/reference_lists.h"
-#include "db/session.h"
-#include "db/sql_log.h"
+#include "core/db/reference_lists.h"
+#include "core/db/session.h"
+#include "core/db/sql_log.h"
 
 #include <QTest>
 

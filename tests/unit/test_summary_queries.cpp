@@ -1,5 +1,5 @@
 // Statements of the statistics sheets and counters, and how their rows become sheet rows.
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 #include "stats/summary_counters.h"
 #include "stats/summary_queries.h"
 #include "stats/summary_sheet_rows.h"

@@ -1,6 +1,6 @@
 // Which typed characters code page 949 cannot hold, how long a text is in its column's
 // terms, and the messages that refuse a text or a search.
-#include "db/typed_text_fit.h"
+#include "core/db/typed_text_fit.h"
 
 #include <QTest>
 

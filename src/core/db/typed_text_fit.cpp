@@ -1,4 +1,4 @@
-#include "db/typed_text_fit.h"
+#include "core/db/typed_text_fit.h"
 
 #include "core/platform/codepage.h"
 

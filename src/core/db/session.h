@@ -1,6 +1,6 @@
 #pragma once
-#include "db/client_recordset.h"
-#include "db/mysql_connection.h"
+#include "core/db/client_recordset.h"
+#include "core/db/mysql_connection.h"
 
 #include <QDate>
 #include <QString>

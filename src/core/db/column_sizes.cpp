@@ -1,6 +1,6 @@
-#include "db/column_sizes.h"
+#include "core/db/column_sizes.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "db/session.h"
+#include "core/db/session.h"
 
-#include "db/db_error.h"
-#include "db/sql_log.h"
+#include "core/db/db_error.h"
+#include "core/db/sql_log.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"

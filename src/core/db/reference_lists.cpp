@@ -1,6 +1,6 @@
-#include "db/reference_lists.h"
+#include "core/db/reference_lists.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 
 TextTable gPartList;
 TextTable gIssueCodes;

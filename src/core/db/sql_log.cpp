@@ -1,6 +1,6 @@
-#include "db/sql_log.h"
+#include "core/db/sql_log.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/settings_store.h"

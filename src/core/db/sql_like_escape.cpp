@@ -1,6 +1,6 @@
-#include "db/sql_like_escape.h"
+#include "core/db/sql_like_escape.h"
 
-#include "db/session.h"
+#include "core/db/session.h"
 
 QString SqlLikeEscape(const QString& text) {
     QString pattern;

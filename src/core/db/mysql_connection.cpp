@@ -1,6 +1,6 @@
-#include "db/mysql_connection.h"
+#include "core/db/mysql_connection.h"
 
-#include "db/db_error.h"
+#include "core/db/db_error.h"
 #include "core/platform/clock.h"
 #include "core/platform/codepage.h"
 #include "core/platform/profile_ini.h"

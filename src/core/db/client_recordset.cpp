@@ -1,4 +1,4 @@
-#include "db/client_recordset.h"
+#include "core/db/client_recordset.h"
 
 #include "core/platform/codepage.h"
 

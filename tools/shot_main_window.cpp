@@ -4,7 +4,7 @@
 #include "issues/as_duty.h"
 #include "issues/frm_main.h"
 #include "core/platform/clock.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 

@@ -7,7 +7,7 @@
 #include "issues/ftp_transfer_paths.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
-#include "startup/server_globals.h"
+#include "core/startup/server_globals.h"
 
 #include <QDir>
 #include <QFileInfo>

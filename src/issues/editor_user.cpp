@@ -1,5 +1,5 @@
 #include "issues/editor_user.h"
 
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 
 EditorUser CurrentEditorUser() { return {gUserId, gUserName, gUserGroup, gUserDept, gUserLevelZero}; }

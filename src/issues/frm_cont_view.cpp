@@ -11,7 +11,7 @@
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/user_prompts.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "ui/attachment_button.h"
 #include "ui/progress_bar_feed.h"
 

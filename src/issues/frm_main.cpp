@@ -7,7 +7,7 @@
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/user_prompts.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "startup/program_entry.h"
 #include "ui/spread_grid.h"
 

@@ -11,7 +11,7 @@
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "ui/combo_fill.h"
 #include "ui/frm_easy_date.h"
 #include "ui/frm_product_find.h"

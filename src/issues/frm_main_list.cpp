@@ -9,7 +9,7 @@
 #include "core/platform/settings_store.h"
 #include "core/platform/app_title.h"
 #include "core/platform/user_prompts.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "ui/attachment_button.h"
 #include "ui/spread_design.h"
 #include "ui/spread_layout_ini.h"

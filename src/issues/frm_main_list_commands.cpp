@@ -11,7 +11,7 @@
 #include "issues/request_number_copy.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "ui/spread_grid.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "core/db/reference_lists.h"
 #include "core/platform/clock.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "stats/summary_actions.h"
 #include "stats/summary_periods.h"
 #include "ui/combo_fill.h"

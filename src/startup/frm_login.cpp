@@ -5,10 +5,10 @@
 #include "core/platform/mac_address.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/user_prompts.h"
-#include "startup/allowed_pc.h"
-#include "startup/db_account.h"
-#include "startup/identity.h"
-#include "startup/login_rules.h"
+#include "core/startup/allowed_pc.h"
+#include "core/startup/db_account.h"
+#include "core/startup/identity.h"
+#include "core/startup/login_rules.h"
 #include "startup/program_entry.h"
 
 #include <QCheckBox>

@@ -7,11 +7,11 @@
 #include "core/platform/os_type_code.h"
 #include "core/platform/single_instance.h"
 #include "core/platform/user_prompts.h"
-#include "startup/auto_update.h"
-#include "startup/db_account.h"
+#include "core/startup/auto_update.h"
+#include "core/startup/db_account.h"
 #include "startup/frm_login.h"
-#include "startup/server_address_util.h"
-#include "startup/server_globals.h"
+#include "core/startup/server_address_util.h"
+#include "core/startup/server_globals.h"
 
 QString GetDBServerAddress() { return gDBServer; }
 

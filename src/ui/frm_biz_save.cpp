@@ -5,7 +5,7 @@
 #include "issues/diary_entry.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "ui/form_helpers.h"
 
 #include <QComboBox>

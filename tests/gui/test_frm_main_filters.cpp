@@ -5,7 +5,7 @@
 #include "issues/frm_main.h"
 #include "issues/issue_list_row.h"
 #include "core/platform/clock.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "ui/frm_easy_date.h"

@@ -6,7 +6,7 @@
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/settings_store.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"

@@ -4,7 +4,7 @@
 #include "issues/attachment_ftp.h"
 #include "issues/attachment_rules.h"
 #include "core/platform/program_folder.h"
-#include "startup/server_globals.h"
+#include "core/startup/server_globals.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
 

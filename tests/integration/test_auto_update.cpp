@@ -1,8 +1,8 @@
 // The update step against the local HTTP server, with stand-in checker and file-changer
 // scripts that write down how they were started.
 #include "core/platform/program_folder.h"
-#include "startup/auto_update.h"
-#include "startup/server_globals.h"
+#include "core/startup/auto_update.h"
+#include "core/startup/server_globals.h"
 #include "support/pe_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/served_files.h"

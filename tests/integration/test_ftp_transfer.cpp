@@ -2,7 +2,7 @@
 #include "issues/ftp_account.h"
 #include "issues/ftp_transfer.h"
 #include "core/platform/ftp_client.h"
-#include "startup/server_globals.h"
+#include "core/startup/server_globals.h"
 #include "support/scripted_prompts.h"
 #include "ui/progress_bar_feed.h"
 

@@ -1,6 +1,6 @@
 // Server addresses from the stack's address checker and the cache file next to the program.
 #include "core/platform/program_folder.h"
-#include "startup/server_address_util.h"
+#include "core/startup/server_address_util.h"
 #include "support/address_checker.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 #include "support/test_database.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "startup/json.h"
+#include "core/startup/json.h"
 
 #include <QTest>
 

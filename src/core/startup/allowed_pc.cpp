@@ -1,11 +1,11 @@
-#include "startup/allowed_pc.h"
+#include "core/startup/allowed_pc.h"
 
 #include "core/db/mysql_connection.h"
 #include "core/db/db_error.h"
 #include "core/platform/mac_address.h"
 #include "core/platform/user_prompts.h"
-#include "startup/db_account.h"
-#include "startup/login_rules.h"
+#include "core/startup/db_account.h"
+#include "core/startup/login_rules.h"
 #include "startup/program_entry.h"
 
 QString GetAllowMyPC() {

@@ -1,4 +1,4 @@
-#include "startup/program_revision.h"
+#include "core/startup/program_revision.h"
 
 #include <QVersionNumber>
 

@@ -1,4 +1,4 @@
-#include "startup/identity.h"
+#include "core/startup/identity.h"
 
 QString gUserId;
 QString gUserName;

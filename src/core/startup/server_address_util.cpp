@@ -1,9 +1,9 @@
-#include "startup/server_address_util.h"
+#include "core/startup/server_address_util.h"
 
 #include "core/platform/http_client.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
-#include "startup/json.h"
+#include "core/startup/json.h"
 
 #include <QFile>
 #include <QFileInfo>

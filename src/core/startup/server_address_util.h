@@ -1,5 +1,5 @@
 #pragma once
-#include "startup/json_value.h"
+#include "core/startup/json_value.h"
 
 #include <QString>
 #include <optional>

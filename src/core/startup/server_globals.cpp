@@ -1,4 +1,4 @@
-#include "startup/server_globals.h"
+#include "core/startup/server_globals.h"
 
 QString gUpdateServer = kDefaultUpdateServer;
 QString gDBServer = kDefaultDBServer;

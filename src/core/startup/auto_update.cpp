@@ -1,12 +1,12 @@
-#include "startup/auto_update.h"
+#include "core/startup/auto_update.h"
 
 #include "core/platform/file_version.h"
 #include "core/platform/http_client.h"
 #include "core/platform/process_launch.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
-#include "startup/program_revision.h"
-#include "startup/server_globals.h"
+#include "core/startup/program_revision.h"
+#include "core/startup/server_globals.h"
 
 #include <QDir>
 #include <QFile>

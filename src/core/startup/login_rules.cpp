@@ -1,4 +1,4 @@
-#include "startup/login_rules.h"
+#include "core/startup/login_rules.h"
 
 #include "core/db/session.h"
 

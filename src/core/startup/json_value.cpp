@@ -1,4 +1,4 @@
-#include "startup/json_value.h"
+#include "core/startup/json_value.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "issues/issue_list_query.h"
 #include "issues/issue_list_row.h"
-#include "stats/summary_filter.h"
-#include "stats/summary_sheet_layout.h"
-#include "stats/summary_sheet_rows.h"
+#include "core/stats/summary_filter.h"
+#include "core/stats/summary_sheet_layout.h"
+#include "core/stats/summary_sheet_rows.h"
 #include "ui/form_ini.h"
 
 #include <QRect>

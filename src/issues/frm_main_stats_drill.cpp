@@ -1,7 +1,7 @@
 // A double click on a summary count turns the request list into the requests behind it.
 #include "issues/frm_main.h"
 
-#include "stats/summary_drill_down.h"
+#include "core/stats/summary_drill_down.h"
 #include "ui/select_combo_text.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_utils.h"

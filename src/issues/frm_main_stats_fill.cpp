@@ -3,9 +3,9 @@
 #include "issues/frm_main.h"
 
 #include "core/db/session.h"
-#include "stats/summary_counters.h"
-#include "stats/summary_queries.h"
-#include "stats/summary_sheet_layout.h"
+#include "core/stats/summary_counters.h"
+#include "core/stats/summary_queries.h"
+#include "core/stats/summary_sheet_layout.h"
 #include "support/r1c1_formula.h"
 #include "ui/spread_design.h"
 #include "ui/spread_grid.h"

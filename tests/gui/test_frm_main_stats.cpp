@@ -6,7 +6,7 @@
 #include "core/db/session.h"
 #include "issues/frm_main.h"
 #include "core/platform/clock.h"
-#include "stats/summary_sheet_layout.h"
+#include "core/stats/summary_sheet_layout.h"
 #include "support/main_window_fixture.h"
 #include "support/r1c1_formula.h"
 #include "support/scripted_prompts.h"

@@ -4,8 +4,8 @@
 #include "core/db/session.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"
-#include "stats/summary_queries.h"
-#include "stats/summary_sheet_rows.h"
+#include "core/stats/summary_queries.h"
+#include "core/stats/summary_sheet_rows.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
 

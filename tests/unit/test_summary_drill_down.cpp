@@ -1,7 +1,7 @@
 // The requests behind a summary count, decided without a window: the period a monthly
 // cell stands for, the totals row, and the cells that stand for no requests.
-#include "stats/summary_drill_down.h"
-#include "stats/summary_sheet_layout.h"
+#include "core/stats/summary_drill_down.h"
+#include "core/stats/summary_sheet_layout.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Statements of the statistics sheets and counters, and how their rows become sheet rows.
 #include "core/db/reference_lists.h"
-#include "stats/summary_counters.h"
-#include "stats/summary_queries.h"
-#include "stats/summary_sheet_rows.h"
+#include "core/stats/summary_counters.h"
+#include "core/stats/summary_queries.h"
+#include "core/stats/summary_sheet_rows.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "stats/summary_queries.h"
+#include "core/stats/summary_queries.h"
 
 #include "core/db/session.h"
 

@@ -1,4 +1,4 @@
-#include "stats/summary_sheet_layout.h"
+#include "core/stats/summary_sheet_layout.h"
 
 namespace {
 

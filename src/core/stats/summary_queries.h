@@ -1,6 +1,6 @@
 #pragma once
-#include "stats/summary_filter.h"
-#include "stats/summary_periods.h"
+#include "core/stats/summary_filter.h"
+#include "core/stats/summary_periods.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "stats/summary_actions.h"
+#include "core/stats/summary_actions.h"
 
 namespace {
 constexpr int kInHouseTests = 3;

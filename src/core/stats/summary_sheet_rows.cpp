@@ -1,4 +1,4 @@
-#include "stats/summary_sheet_rows.h"
+#include "core/stats/summary_sheet_rows.h"
 
 #include "core/db/reference_lists.h"
 

@@ -1,4 +1,4 @@
-#include "stats/summary_periods.h"
+#include "core/stats/summary_periods.h"
 
 SummaryPeriod CounterPeriod(int period, const QDate& today) {
     switch (period) {

@@ -1,4 +1,4 @@
-#include "stats/summary_counters.h"
+#include "core/stats/summary_counters.h"
 
 #include <QtMath>
 

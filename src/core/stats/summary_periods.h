@@ -1,5 +1,5 @@
 #pragma once
-#include "stats/summary_filter.h"
+#include "core/stats/summary_filter.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "stats/summary_drill_down.h"
+#include "core/stats/summary_drill_down.h"
 
-#include "stats/summary_sheet_layout.h"
+#include "core/stats/summary_sheet_layout.h"
 
 namespace {
 

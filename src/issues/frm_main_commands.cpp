@@ -5,7 +5,7 @@
 #include "issues/attachment_ftp.h"
 #include "issues/frm_save.h"
 #include "core/platform/user_prompts.h"
-#include "support/leading_number.h"
+#include "core/support/leading_number.h"
 #include "ui/progress_bar_feed.h"
 #include "ui/spread_grid.h"
 

@@ -6,7 +6,7 @@
 #include "core/stats/summary_counters.h"
 #include "core/stats/summary_queries.h"
 #include "core/stats/summary_sheet_layout.h"
-#include "support/r1c1_formula.h"
+#include "core/support/r1c1_formula.h"
 #include "ui/spread_design.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_utils.h"

@@ -1,7 +1,7 @@
 #include "issues/issue_editor_reactions.h"
 
 #include "issues/issue_codes.h"
-#include "support/leading_number.h"
+#include "core/support/leading_number.h"
 
 namespace {
 const QString kWorkPlanned = QStringLiteral("작업예정");

@@ -2,7 +2,7 @@
 
 #include "core/db/session.h"
 #include "core/platform/user_prompts.h"
-#include "support/leading_number.h"
+#include "core/support/leading_number.h"
 
 QString IssueEditorRecordQuery(qint32 idx) {
     return QStringLiteral("SELECT *") + QStringLiteral(" FROM issues") + QStringLiteral(" WHERE idx=") + QString::number(idx);

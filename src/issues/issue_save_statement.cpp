@@ -4,7 +4,7 @@
 #include "issues/issue_codes.h"
 #include "issues/last_edit_time.h"
 #include "issues/leader_confirmation.h"
-#include "support/leading_number.h"
+#include "core/support/leading_number.h"
 
 namespace {
 

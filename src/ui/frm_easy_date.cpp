@@ -2,7 +2,7 @@
 
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
-#include "support/easy_date_period.h"
+#include "core/support/easy_date_period.h"
 #include "ui/form_helpers.h"
 #include "ui/frm_calendar.h"
 #include "ui/up_down_buttons.h"

@@ -1,9 +1,9 @@
 #include "ui/frm_product_find.h"
 
 #include "core/platform/user_prompts.h"
-#include "support/product_faves.h"
-#include "support/product_search.h"
-#include "support/window_placement.h"
+#include "core/support/product_faves.h"
+#include "core/support/product_search.h"
+#include "core/support/window_placement.h"
 #include "ui/combo_helpers.h"
 #include "ui/form_helpers.h"
 

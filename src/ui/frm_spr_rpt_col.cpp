@@ -2,7 +2,7 @@
 
 #include "core/platform/profile_ini.h"
 #include "core/platform/user_prompts.h"
-#include "support/form_layout_rules.h"
+#include "core/support/form_layout_rules.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_layout_ini.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "support/text_pool.h"
+#include "core/support/text_pool.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "ui/spread_grid.h"
 
-#include "support/xlsx_export.h"
+#include "core/support/xlsx_export.h"
 #include "ui/spread_shortcuts.h"
 
 #include <QAbstractButton>

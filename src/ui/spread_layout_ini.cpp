@@ -1,7 +1,7 @@
 #include "ui/spread_layout_ini.h"
 
 #include "core/platform/profile_ini.h"
-#include "support/form_layout_rules.h"
+#include "core/support/form_layout_rules.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_utils.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "support/r1c1_formula.h"
+#include "core/support/r1c1_formula.h"
 #include "ui/spread_column.h"
 
 #include <QAbstractTableModel>

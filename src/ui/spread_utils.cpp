@@ -1,6 +1,6 @@
 #include "ui/spread_utils.h"
 
-#include "support/r1c1_formula.h"
+#include "core/support/r1c1_formula.h"
 #include "ui/spread_grid.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "core/platform/clock.h"
-#include "support/easy_date_period.h"
+#include "core/support/easy_date_period.h"
 #include "support/scripted_prompts.h"
 #include "ui/frm_calendar.h"
 #include "ui/frm_easy_date.h"

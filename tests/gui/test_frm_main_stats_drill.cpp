@@ -5,7 +5,7 @@
 #include "core/platform/clock.h"
 #include "core/stats/summary_sheet_layout.h"
 #include "support/main_window_fixture.h"
-#include "support/r1c1_formula.h"
+#include "core/support/r1c1_formula.h"
 #include "support/scripted_prompts.h"
 #include "ui/spread_grid.h"
 #include "ui/spread_utils.h"

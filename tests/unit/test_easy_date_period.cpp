@@ -1,4 +1,4 @@
-#include "support/easy_date_period.h"
+#include "core/support/easy_date_period.h"
 
 #include <QTest>
 

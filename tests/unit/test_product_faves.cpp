@@ -1,6 +1,6 @@
 #include "core/platform/app_title.h"
 #include "core/platform/settings_store.h"
-#include "support/product_faves.h"
+#include "core/support/product_faves.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "support/product_search.h"
+#include "core/support/product_search.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "support/r1c1_formula.h"
+#include "core/support/r1c1_formula.h"
 
 #include <QHash>
 #include <QTest>

@@ -1,5 +1,5 @@
 // A window opened from a button: just below it, and always whole on the screen.
-#include "support/window_placement.h"
+#include "core/support/window_placement.h"
 
 #include <QTest>
 

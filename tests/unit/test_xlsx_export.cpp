@@ -1,6 +1,6 @@
 // The spreadsheet export: texts beyond a cell's limit are cut and counted, and a workbook
 // that cannot be written whole never takes the place of the chosen file.
-#include "support/xlsx_export.h"
+#include "core/support/xlsx_export.h"
 
 #include <QDir>
 #include <QFile>

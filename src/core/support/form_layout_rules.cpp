@@ -1,4 +1,4 @@
-#include "support/form_layout_rules.h"
+#include "core/support/form_layout_rules.h"
 
 #include <cmath>
 

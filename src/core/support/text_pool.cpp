@@ -1,4 +1,4 @@
-#include "support/text_pool.h"
+#include "core/support/text_pool.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "support/product_faves.h"
+#include "core/support/product_faves.h"
 
 #include "core/platform/app_title.h"
 #include "core/platform/settings_store.h"

@@ -1,4 +1,4 @@
-#include "support/window_placement.h"
+#include "core/support/window_placement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "support/product_search.h"
+#include "core/support/product_search.h"
 
 QList<ComboEntry> MatchProducts(const QList<ComboEntry>& products, const QString& searchText) {
     QList<ComboEntry> matches;

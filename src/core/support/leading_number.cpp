@@ -1,4 +1,4 @@
-#include "support/leading_number.h"
+#include "core/support/leading_number.h"
 
 qint64 LeadingNumber(const QString& text) {
     qsizetype i = 0;

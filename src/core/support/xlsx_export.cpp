@@ -1,6 +1,6 @@
-#include "support/xlsx_export.h"
+#include "core/support/xlsx_export.h"
 
-#include "support/r1c1_formula.h"
+#include "core/support/r1c1_formula.h"
 
 #include <QFile>
 #include <QFileInfo>

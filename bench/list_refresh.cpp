@@ -3,7 +3,7 @@
 // the refresh button), against the mariadb command-line client reading the same SELECT
 // into /dev/null. Prints the process's peak memory as well.
 #include "issues/frm_main.h"
-#include "issues/issue_list_query.h"
+#include "core/requests/issue_list_query.h"
 #include "support/client_timing.h"
 #include "support/main_window_fixture.h"
 #include "support/peak_memory.h"

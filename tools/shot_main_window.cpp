@@ -1,7 +1,7 @@
 // Saves a picture of the main window as a developer sees it after logging in: the demo
 // data reloaded, the window at its designed size, offscreen. Usage: shot_main_window PNG
 #include "core/db/session.h"
-#include "issues/as_duty.h"
+#include "core/requests/as_duty.h"
 #include "issues/frm_main.h"
 #include "core/platform/clock.h"
 #include "core/startup/identity.h"

@@ -1,7 +1,7 @@
 #include "issues/frm_main.h"
 
 #include "core/db/session.h"
-#include "issues/as_duty.h"
+#include "core/requests/as_duty.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"

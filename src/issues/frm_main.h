@@ -1,6 +1,6 @@
 #pragma once
-#include "issues/issue_list_query.h"
-#include "issues/issue_list_row.h"
+#include "core/requests/issue_list_query.h"
+#include "core/requests/issue_list_row.h"
 #include "core/stats/summary_filter.h"
 #include "core/stats/summary_sheet_layout.h"
 #include "core/stats/summary_sheet_rows.h"

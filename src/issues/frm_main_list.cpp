@@ -3,7 +3,7 @@
 #include "issues/frm_main.h"
 
 #include "core/db/session.h"
-#include "issues/issue_number_range.h"
+#include "core/requests/issue_number_range.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"

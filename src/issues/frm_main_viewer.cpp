@@ -3,7 +3,7 @@
 #include "issues/frm_main.h"
 
 #include "issues/frm_cont_view.h"
-#include "issues/list_commands.h"
+#include "core/requests/list_commands.h"
 #include "core/platform/user_prompts.h"
 #include "ui/spread_grid.h"
 

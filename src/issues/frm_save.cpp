@@ -2,7 +2,7 @@
 #include "issues/frm_save.h"
 
 #include "issues/attachment_rules.h"
-#include "issues/issue_codes.h"
+#include "core/requests/issue_codes.h"
 #include "issues/issue_editor_record.h"
 #include "issues/last_edit_time.h"
 #include "core/platform/clock.h"

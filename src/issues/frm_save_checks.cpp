@@ -4,7 +4,7 @@
 
 #include "core/db/column_sizes.h"
 #include "issues/attachment_rules.h"
-#include "issues/issue_codes.h"
+#include "core/requests/issue_codes.h"
 #include "issues/issue_editor_record.h"
 #include "issues/issue_save.h"
 #include "issues/issue_save_checks.h"

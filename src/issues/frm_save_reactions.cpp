@@ -4,7 +4,7 @@
 
 #include "core/db/reference_lists.h"
 #include "issues/frm_main.h"
-#include "issues/issue_codes.h"
+#include "core/requests/issue_codes.h"
 #include "issues/issue_editor_reactions.h"
 #include "core/platform/user_prompts.h"
 #include "ui/checked_date_picker.h"

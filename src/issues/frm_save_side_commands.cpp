@@ -3,13 +3,13 @@
 // the requester replaced, request numbers copied, and a copy of the request saved.
 #include "issues/frm_save.h"
 
-#include "issues/request_number_copy.h"
+#include "core/requests/request_number_copy.h"
 
 #include "core/db/column_sizes.h"
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
 #include "issues/attachment_rules.h"
-#include "issues/issue_codes.h"
+#include "core/requests/issue_codes.h"
 #include "issues/issue_copy.h"
 #include "issues/issue_editor_reactions.h"
 #include "issues/issue_editor_side_commands.h"

@@ -1,7 +1,7 @@
 #include "issues/issue_copy.h"
 
 #include "core/db/session.h"
-#include "issues/issue_codes.h"
+#include "core/requests/issue_codes.h"
 
 namespace {
 QString Quoted(const QString& text) { return QLatin1Char('\'') + SqlEscape(text) + QLatin1Char('\''); }

@@ -1,6 +1,6 @@
 #include "issues/issue_editor_modes.h"
 
-#include "issues/issue_codes.h"
+#include "core/requests/issue_codes.h"
 
 EditorOpenMode DecideOpenMode(qint32 idx, const EditorUser& user) {
     EditorOpenMode mode;

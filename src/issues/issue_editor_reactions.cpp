@@ -1,6 +1,6 @@
 #include "issues/issue_editor_reactions.h"
 
-#include "issues/issue_codes.h"
+#include "core/requests/issue_codes.h"
 #include "core/support/leading_number.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "issues/issue_save_statement.h"
 
 #include "core/db/session.h"
-#include "issues/issue_codes.h"
+#include "core/requests/issue_codes.h"
 #include "issues/last_edit_time.h"
 #include "issues/leader_confirmation.h"
 #include "core/support/leading_number.h"

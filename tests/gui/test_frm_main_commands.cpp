@@ -3,7 +3,7 @@
 #include "core/db/session.h"
 #include "issues/attachment_rules.h"
 #include "issues/frm_main.h"
-#include "issues/issue_list_row.h"
+#include "core/requests/issue_list_row.h"
 #include "core/platform/clock.h"
 #include "core/startup/server_globals.h"
 #include "support/main_window_fixture.h"

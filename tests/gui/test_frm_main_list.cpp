@@ -3,7 +3,7 @@
 // mouse button.
 #include "core/db/session.h"
 #include "issues/frm_main.h"
-#include "issues/issue_list_row.h"
+#include "core/requests/issue_list_row.h"
 #include "core/platform/clock.h"
 #include "core/startup/identity.h"
 #include "support/main_window_fixture.h"

@@ -2,7 +2,7 @@
 // search of the reviewing account, and the settings it keeps.
 #include "core/db/session.h"
 #include "issues/frm_main.h"
-#include "issues/issue_list_row.h"
+#include "core/requests/issue_list_row.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/settings_store.h"

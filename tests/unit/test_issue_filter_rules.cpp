@@ -1,4 +1,4 @@
-#include "issues/issue_filter_rules.h"
+#include "core/requests/issue_filter_rules.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "issues/issue_list_query.h"
+#include "core/requests/issue_list_query.h"
 
 #include <QTest>
 

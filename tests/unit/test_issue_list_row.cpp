@@ -1,8 +1,8 @@
 // How one request looks in the list: texts, colours and tags of its cells, and the
 // A/S duty rotation.
 #include "core/db/reference_lists.h"
-#include "issues/as_duty.h"
-#include "issues/issue_list_row.h"
+#include "core/requests/as_duty.h"
+#include "core/requests/issue_list_row.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "issues/issue_save_statement.h"
 #include "issues/issue_side_statements.h"
 #include "issues/last_edit_time.h"
-#include "issues/list_commands.h"
+#include "core/requests/list_commands.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The statements and refusals of the list's own commands.
-#include "issues/list_commands.h"
+#include "core/requests/list_commands.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "issues/request_number_copy.h"
+#include "core/requests/request_number_copy.h"
 
 #include "core/platform/user_prompts.h"
 

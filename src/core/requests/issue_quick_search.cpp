@@ -1,4 +1,4 @@
-#include "issues/issue_quick_search.h"
+#include "core/requests/issue_quick_search.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "issues/issue_filter_rules.h"
+#include "core/requests/issue_filter_rules.h"
 
 QString CustomerForTestScoreChoice(int testScoreIndex) {
     return testScoreIndex == 0 ? QString() : QStringLiteral("사내 테스트");

@@ -1,4 +1,4 @@
-#include "issues/list_commands.h"
+#include "core/requests/list_commands.h"
 
 #include "core/db/session.h"
 #include "issues/last_edit_time.h"

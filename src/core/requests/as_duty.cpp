@@ -1,4 +1,4 @@
-#include "issues/as_duty.h"
+#include "core/requests/as_duty.h"
 
 #include "core/db/session.h"
 

@@ -1,4 +1,4 @@
-#include "issues/issue_number_range.h"
+#include "core/requests/issue_number_range.h"
 
 #include <algorithm>
 #include <limits>

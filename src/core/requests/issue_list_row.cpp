@@ -1,4 +1,4 @@
-#include "issues/issue_list_row.h"
+#include "core/requests/issue_list_row.h"
 
 #include "core/db/reference_lists.h"
 #include "issues/last_edit_time.h"

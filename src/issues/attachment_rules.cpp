@@ -2,7 +2,7 @@
 
 #include "core/db/session.h"
 #include "issues/ftp_transfer_paths.h"
-#include "issues/last_edit_time.h"
+#include "core/editor/last_edit_time.h"
 
 QString AttachStoredName(qint32 idx, int slot, const QString& localPath) {
     return QString::number(idx) + QLatin1Char('-') + QString::number(slot) + QLatin1Char('-') + TransferFileName(localPath);

@@ -3,8 +3,8 @@
 
 #include "issues/attachment_rules.h"
 #include "core/requests/issue_codes.h"
-#include "issues/issue_editor_record.h"
-#include "issues/last_edit_time.h"
+#include "core/editor/issue_editor_record.h"
+#include "core/editor/last_edit_time.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
 #include "ui/checked_date_picker.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "issues/editor_user.h"
-#include "issues/issue_editor_modes.h"
-#include "issues/issue_editor_state.h"
-#include "issues/issue_save_checks.h"
+#include "core/editor/editor_user.h"
+#include "core/editor/issue_editor_modes.h"
+#include "core/editor/issue_editor_state.h"
+#include "core/editor/issue_save_checks.h"
 
 #include <QDialog>
 #include <array>

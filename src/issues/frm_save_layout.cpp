@@ -1,8 +1,8 @@
 // The request editor's controls and their places.
 #include "issues/frm_save.h"
 
-#include "issues/issue_copy.h"
-#include "issues/issue_editor_reactions.h"
+#include "core/editor/issue_copy.h"
+#include "core/editor/issue_editor_reactions.h"
 #include "ui/checked_date_picker.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "core/db/reference_lists.h"
 #include "issues/frm_main.h"
 #include "core/requests/issue_codes.h"
-#include "issues/issue_editor_reactions.h"
+#include "core/editor/issue_editor_reactions.h"
 #include "core/platform/user_prompts.h"
 #include "ui/checked_date_picker.h"
 #include "ui/combo_helpers.h"

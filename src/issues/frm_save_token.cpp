@@ -2,7 +2,7 @@
 #include "issues/frm_save.h"
 
 #include "core/db/session.h"
-#include "issues/last_edit_time.h"
+#include "core/editor/last_edit_time.h"
 
 #include <QLabel>
 

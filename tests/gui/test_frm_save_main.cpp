@@ -5,7 +5,7 @@
 #include "issues/frm_main.h"
 #include "issues/frm_save.h"
 #include "core/requests/issue_list_row.h"
-#include "issues/issue_save_statement.h"
+#include "core/editor/issue_save_statement.h"
 #include "core/platform/program_folder.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"

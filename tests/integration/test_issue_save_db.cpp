@@ -1,9 +1,9 @@
 // The editor's save statements against the seeded database: what is typed comes back
 // exactly, and a save over somebody else's newer save changes nothing.
 #include "core/db/session.h"
-#include "issues/issue_editor_record.h"
-#include "issues/issue_save.h"
-#include "issues/issue_save_statement.h"
+#include "core/editor/issue_editor_record.h"
+#include "core/editor/issue_save.h"
+#include "core/editor/issue_save_statement.h"
 #include "core/platform/program_folder.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"

@@ -1,9 +1,9 @@
 // The request editor's rules without a window: who may change what, what a choice
 // proposes, the save's checks in their order, and the statements a save runs.
-#include "issues/issue_editor_modes.h"
-#include "issues/issue_editor_reactions.h"
-#include "issues/issue_save_checks.h"
-#include "issues/issue_save_statement.h"
+#include "core/editor/issue_editor_modes.h"
+#include "core/editor/issue_editor_reactions.h"
+#include "core/editor/issue_save_checks.h"
+#include "core/editor/issue_save_statement.h"
 
 #include <QTest>
 

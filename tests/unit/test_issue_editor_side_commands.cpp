@@ -1,9 +1,9 @@
 // The editor's side commands without a window: the priority marks, the completion time
 // of an A/S request, who may take a request over or replace its requester, and the
 // statements of the schedule, the single-column writes and the copy.
-#include "issues/issue_copy.h"
-#include "issues/issue_editor_side_commands.h"
-#include "issues/issue_side_statements.h"
+#include "core/editor/issue_copy.h"
+#include "core/editor/issue_editor_side_commands.h"
+#include "core/editor/issue_side_statements.h"
 
 #include <QTest>
 

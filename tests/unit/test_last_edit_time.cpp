@@ -1,9 +1,9 @@
 // The optimistic lock's token: every statement that changes a request moves
 // last_edit_dttm forward, and a never-stamped time shows blank.
 #include "issues/attachment_rules.h"
-#include "issues/issue_save_statement.h"
-#include "issues/issue_side_statements.h"
-#include "issues/last_edit_time.h"
+#include "core/editor/issue_save_statement.h"
+#include "core/editor/issue_side_statements.h"
+#include "core/editor/last_edit_time.h"
 #include "core/requests/list_commands.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "core/requests/issue_list_row.h"
 
 #include "core/db/reference_lists.h"
-#include "issues/last_edit_time.h"
+#include "core/editor/last_edit_time.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/requests/list_commands.h"
 
 #include "core/db/session.h"
-#include "issues/last_edit_time.h"
-#include "issues/leader_confirmation.h"
+#include "core/editor/last_edit_time.h"
+#include "core/editor/leader_confirmation.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "issues/editor_user.h"
+#include "core/editor/editor_user.h"
 
 #include <QString>
 #include <array>

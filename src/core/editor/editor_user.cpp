@@ -1,4 +1,4 @@
-#include "issues/editor_user.h"
+#include "core/editor/editor_user.h"
 
 #include "core/startup/identity.h"
 

@@ -1,9 +1,9 @@
-#include "issues/issue_save_statement.h"
+#include "core/editor/issue_save_statement.h"
 
 #include "core/db/session.h"
 #include "core/requests/issue_codes.h"
-#include "issues/last_edit_time.h"
-#include "issues/leader_confirmation.h"
+#include "core/editor/last_edit_time.h"
+#include "core/editor/leader_confirmation.h"
 #include "core/support/leading_number.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "issues/issue_side_statements.h"
+#include "core/editor/issue_side_statements.h"
 
 #include "core/db/session.h"
-#include "issues/last_edit_time.h"
+#include "core/editor/last_edit_time.h"
 
 QString WorkScheduleQuery(const QString& developer) {
     return QStringLiteral("SELECT plandate, count(*) cnt") + QStringLiteral(" FROM issues") +

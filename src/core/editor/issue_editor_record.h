@@ -1,7 +1,7 @@
 #pragma once
 #include "core/db/client_recordset.h"
 #include "core/db/db_error.h"
-#include "issues/editor_user.h"
+#include "core/editor/editor_user.h"
 
 #include <QString>
 #include <array>

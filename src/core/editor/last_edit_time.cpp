@@ -1,4 +1,4 @@
-#include "issues/last_edit_time.h"
+#include "core/editor/last_edit_time.h"
 
 #include "core/db/session.h"
 

@@ -1,4 +1,4 @@
-#include "issues/issue_editor_record.h"
+#include "core/editor/issue_editor_record.h"
 
 #include "core/db/session.h"
 #include "core/platform/user_prompts.h"

@@ -1,4 +1,4 @@
-#include "issues/issue_copy.h"
+#include "core/editor/issue_copy.h"
 
 #include "core/db/session.h"
 #include "core/requests/issue_codes.h"

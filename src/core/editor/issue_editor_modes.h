@@ -1,7 +1,7 @@
 #pragma once
-#include "issues/editor_user.h"
-#include "issues/issue_editor_record.h"
-#include "issues/issue_editor_state.h"
+#include "core/editor/editor_user.h"
+#include "core/editor/issue_editor_record.h"
+#include "core/editor/issue_editor_state.h"
 
 #include <QString>
 #include <QStringList>

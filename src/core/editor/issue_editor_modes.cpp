@@ -1,4 +1,4 @@
-#include "issues/issue_editor_modes.h"
+#include "core/editor/issue_editor_modes.h"
 
 #include "core/requests/issue_codes.h"
 

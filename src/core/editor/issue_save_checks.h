@@ -1,6 +1,6 @@
 #pragma once
 #include "core/db/typed_text_fit.h"
-#include "issues/issue_editor_state.h"
+#include "core/editor/issue_editor_state.h"
 
 #include <QList>
 #include <QString>

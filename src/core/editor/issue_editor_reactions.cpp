@@ -1,4 +1,4 @@
-#include "issues/issue_editor_reactions.h"
+#include "core/editor/issue_editor_reactions.h"
 
 #include "core/requests/issue_codes.h"
 #include "core/support/leading_number.h"

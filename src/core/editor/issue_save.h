@@ -1,6 +1,6 @@
 #pragma once
-#include "issues/editor_user.h"
-#include "issues/issue_editor_state.h"
+#include "core/editor/editor_user.h"
+#include "core/editor/issue_editor_state.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "issues/issue_editor_side_commands.h"
+#include "core/editor/issue_editor_side_commands.h"
 
 #include "core/db/reference_lists.h"
 

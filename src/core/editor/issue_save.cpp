@@ -1,7 +1,7 @@
-#include "issues/issue_save.h"
+#include "core/editor/issue_save.h"
 
 #include "core/db/session.h"
-#include "issues/issue_save_statement.h"
+#include "core/editor/issue_save_statement.h"
 #include "core/platform/user_prompts.h"
 
 qint32 SaveIssueRecord(const IssueEditorState& state, const EditorUser& user) {

@@ -1,7 +1,7 @@
-#include "issues/issue_save_checks.h"
+#include "core/editor/issue_save_checks.h"
 
 #include "core/requests/issue_codes.h"
-#include "issues/issue_editor_reactions.h"
+#include "core/editor/issue_editor_reactions.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
-#include "issues/attachment_ftp.h"
+#include "core/attachments/attachment_ftp.h"
 #include "issues/frm_save.h"
 #include "core/requests/issue_list_row.h"
 #include "core/requests/request_number_copy.h"

@@ -2,7 +2,7 @@
 // editor, and downloading the current request's attachments.
 #include "issues/frm_main.h"
 
-#include "issues/attachment_ftp.h"
+#include "core/attachments/attachment_ftp.h"
 #include "issues/frm_save.h"
 #include "core/platform/user_prompts.h"
 #include "core/support/leading_number.h"

@@ -4,9 +4,9 @@
 #include "issues/frm_main.h"
 
 #include "core/db/session.h"
-#include "issues/attachment_cleanup.h"
-#include "issues/attachment_ftp.h"
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_cleanup.h"
+#include "core/attachments/attachment_ftp.h"
+#include "core/attachments/attachment_rules.h"
 #include "core/requests/list_commands.h"
 #include "core/requests/request_number_copy.h"
 #include "core/platform/clock.h"

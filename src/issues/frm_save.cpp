@@ -1,7 +1,7 @@
 // The request editor: loading a request, who may change which area, and closing.
 #include "issues/frm_save.h"
 
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_rules.h"
 #include "core/requests/issue_codes.h"
 #include "core/editor/issue_editor_record.h"
 #include "core/editor/last_edit_time.h"

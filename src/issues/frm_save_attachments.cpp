@@ -3,8 +3,8 @@
 #include "issues/frm_save.h"
 
 #include "core/db/session.h"
-#include "issues/attachment_ftp.h"
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_ftp.h"
+#include "core/attachments/attachment_rules.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
 #include "ui/progress_bar_feed.h"

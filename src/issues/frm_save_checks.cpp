@@ -3,7 +3,7 @@
 #include "issues/frm_save.h"
 
 #include "core/db/column_sizes.h"
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_rules.h"
 #include "core/requests/issue_codes.h"
 #include "core/editor/issue_editor_record.h"
 #include "core/editor/issue_save.h"

@@ -8,7 +8,7 @@
 #include "core/db/column_sizes.h"
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_rules.h"
 #include "core/requests/issue_codes.h"
 #include "core/editor/issue_copy.h"
 #include "core/editor/issue_editor_reactions.h"

@@ -2,7 +2,7 @@
 
 #include "core/db/column_sizes.h"
 #include "core/db/session.h"
-#include "issues/diary_entry.h"
+#include "core/diary/diary_entry.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"

@@ -1,7 +1,7 @@
 // The list's own commands against the seeded database: delete, the team leader's
 // confirmation, the attachment clean-up, the bulk close, copying the number.
 #include "core/db/session.h"
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_rules.h"
 #include "issues/frm_main.h"
 #include "core/requests/issue_list_row.h"
 #include "core/platform/clock.h"

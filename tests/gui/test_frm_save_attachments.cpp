@@ -2,7 +2,7 @@
 // files uploaded under the new number with a save, refused choices, a file too large,
 // download, deletion on the server and in the row, and a new file sent with an edit.
 #include "core/db/session.h"
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_rules.h"
 #include "issues/frm_save.h"
 #include "core/platform/program_folder.h"
 #include "support/main_window_fixture.h"

@@ -1,8 +1,8 @@
 // A copied request names its source's attachment files: deleting the attachment of one
 // must leave the file the other still names.
 #include "core/db/session.h"
-#include "issues/attachment_ftp.h"
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_ftp.h"
+#include "core/attachments/attachment_rules.h"
 #include "core/platform/program_folder.h"
 #include "core/startup/server_globals.h"
 #include "support/scripted_prompts.h"

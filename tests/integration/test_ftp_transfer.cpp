@@ -1,6 +1,6 @@
 // Attachment transfers against the stack's FTP server, which decodes names as code page 949.
-#include "issues/ftp_account.h"
-#include "issues/ftp_transfer.h"
+#include "core/attachments/ftp_account.h"
+#include "core/attachments/ftp_transfer.h"
 #include "core/platform/ftp_client.h"
 #include "core/startup/server_globals.h"
 #include "support/scripted_prompts.h"

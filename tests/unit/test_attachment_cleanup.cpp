@@ -1,5 +1,5 @@
 // The attachment clean-up's choice of files: completed rows only, every filled slot.
-#include "issues/attachment_cleanup.h"
+#include "core/attachments/attachment_cleanup.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // Attachment names, the files refused, and the statements that record or forget them.
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_rules.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The work diary's statements and memo texts: what reaches the database for each kind of
 // memo, and what a new entry starts with.
-#include "issues/diary_entry.h"
+#include "core/diary/diary_entry.h"
 
 #include <QTest>
 

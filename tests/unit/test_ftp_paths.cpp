@@ -1,6 +1,6 @@
 // Names, paths, URLs and progress steps of FTP transfers.
-#include "issues/ftp_transfer_paths.h"
-#include "issues/transfer_progress.h"
+#include "core/attachments/ftp_transfer_paths.h"
+#include "core/attachments/transfer_progress.h"
 #include "core/platform/ftp_url.h"
 
 #include <QTest>

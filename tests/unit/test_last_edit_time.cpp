@@ -1,6 +1,6 @@
 // The optimistic lock's token: every statement that changes a request moves
 // last_edit_dttm forward, and a never-stamped time shows blank.
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_rules.h"
 #include "core/editor/issue_save_statement.h"
 #include "core/editor/issue_side_statements.h"
 #include "core/editor/last_edit_time.h"

@@ -1,6 +1,6 @@
-#include "issues/ftp_transfer.h"
+#include "core/attachments/ftp_transfer.h"
 
-#include "issues/ftp_transfer_paths.h"
+#include "core/attachments/ftp_transfer_paths.h"
 #include "core/platform/app_title.h"
 #include "core/platform/ftp_client.h"
 #include "core/platform/user_prompts.h"

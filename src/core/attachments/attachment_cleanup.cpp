@@ -1,4 +1,4 @@
-#include "issues/attachment_cleanup.h"
+#include "core/attachments/attachment_cleanup.h"
 
 QList<CleanupFile> CompletedRowFiles(const QList<CleanupListRow>& rows) {
     QList<CleanupFile> files;

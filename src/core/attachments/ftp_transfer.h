@@ -1,5 +1,5 @@
 #pragma once
-#include "issues/transfer_progress.h"
+#include "core/attachments/transfer_progress.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "issues/ftp_transfer_paths.h"
+#include "core/attachments/ftp_transfer_paths.h"
 
 #include <algorithm>
 

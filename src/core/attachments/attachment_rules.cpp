@@ -1,7 +1,7 @@
-#include "issues/attachment_rules.h"
+#include "core/attachments/attachment_rules.h"
 
 #include "core/db/session.h"
-#include "issues/ftp_transfer_paths.h"
+#include "core/attachments/ftp_transfer_paths.h"
 #include "core/editor/last_edit_time.h"
 
 QString AttachStoredName(qint32 idx, int slot, const QString& localPath) {

@@ -1,4 +1,4 @@
-#include "issues/diary_entry.h"
+#include "core/diary/diary_entry.h"
 
 #include "core/db/client_recordset.h"
 #include "core/db/session.h"

@@ -1,4 +1,4 @@
-#include "issues/transfer_progress.h"
+#include "core/attachments/transfer_progress.h"
 
 #include <algorithm>
 

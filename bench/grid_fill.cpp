@@ -2,7 +2,7 @@
 // list does (redraw off, row count set once, colours in the same pass) and prints the
 // time taken and the process's peak memory.
 #include "support/peak_memory.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

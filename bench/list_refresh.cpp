@@ -9,7 +9,7 @@
 #include "support/peak_memory.h"
 #include "support/request_seeding.h"
 #include "support/test_database.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "startup/program_entry.h"
-#include "ui/qt_prompts.h"
+#include "gui/widgets/qt_prompts.h"
 
 #include <QApplication>
 

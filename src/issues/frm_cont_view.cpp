@@ -12,8 +12,8 @@
 #include "core/platform/settings_store.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"
-#include "ui/attachment_button.h"
-#include "ui/progress_bar_feed.h"
+#include "gui/widgets/attachment_button.h"
+#include "gui/widgets/progress_bar_feed.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -9,7 +9,7 @@
 #include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"
 #include "startup/program_entry.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "core/stats/summary_filter.h"
 #include "core/stats/summary_sheet_layout.h"
 #include "core/stats/summary_sheet_rows.h"
-#include "ui/form_ini.h"
+#include "gui/widgets/form_ini.h"
 
 #include <QRect>
 #include <QWidget>

@@ -6,8 +6,8 @@
 #include "issues/frm_save.h"
 #include "core/platform/user_prompts.h"
 #include "core/support/leading_number.h"
-#include "ui/progress_bar_feed.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/progress_bar_feed.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QKeyEvent>
 #include <QProgressBar>

@@ -12,10 +12,10 @@
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"
-#include "ui/combo_fill.h"
+#include "gui/widgets/combo_fill.h"
 #include "ui/frm_easy_date.h"
 #include "ui/frm_product_find.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

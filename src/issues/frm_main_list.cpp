@@ -10,11 +10,11 @@
 #include "core/platform/app_title.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"
-#include "ui/attachment_button.h"
-#include "ui/spread_design.h"
-#include "ui/spread_layout_ini.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_popup_menu.h"
+#include "gui/widgets/attachment_button.h"
+#include "gui/widgets/spread_design.h"
+#include "gui/widgets/spread_layout_ini.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_popup_menu.h"
 
 #include <QApplication>
 #include <QComboBox>

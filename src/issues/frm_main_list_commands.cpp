@@ -12,7 +12,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

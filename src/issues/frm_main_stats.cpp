@@ -7,13 +7,13 @@
 #include "core/startup/identity.h"
 #include "core/stats/summary_actions.h"
 #include "core/stats/summary_periods.h"
-#include "ui/combo_fill.h"
+#include "gui/widgets/combo_fill.h"
 #include "ui/frm_easy_date.h"
-#include "ui/rate_cell_delegate.h"
-#include "ui/spread_design.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_layout_ini.h"
-#include "ui/spread_popup_menu.h"
+#include "gui/widgets/rate_cell_delegate.h"
+#include "gui/widgets/spread_design.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_layout_ini.h"
+#include "gui/widgets/spread_popup_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 #include "issues/frm_main.h"
 
 #include "core/stats/summary_drill_down.h"
-#include "ui/select_combo_text.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_utils.h"
+#include "gui/widgets/select_combo_text.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_utils.h"
 
 #include <QCheckBox>
 #include <QComboBox>

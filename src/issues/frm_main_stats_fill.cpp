@@ -7,9 +7,9 @@
 #include "core/stats/summary_queries.h"
 #include "core/stats/summary_sheet_layout.h"
 #include "core/support/r1c1_formula.h"
-#include "ui/spread_design.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_utils.h"
+#include "gui/widgets/spread_design.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_utils.h"
 
 #include <QApplication>
 #include <QLabel>

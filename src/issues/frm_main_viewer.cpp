@@ -5,7 +5,7 @@
 #include "issues/frm_cont_view.h"
 #include "core/requests/list_commands.h"
 #include "core/platform/user_prompts.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QApplication>
 #include <QPushButton>

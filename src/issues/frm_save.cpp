@@ -7,10 +7,10 @@
 #include "core/editor/last_edit_time.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
-#include "ui/checked_date_picker.h"
-#include "ui/combo_fill.h"
-#include "ui/combo_helpers.h"
-#include "ui/form_helpers.h"
+#include "gui/widgets/checked_date_picker.h"
+#include "gui/widgets/combo_fill.h"
+#include "gui/widgets/combo_helpers.h"
+#include "gui/widgets/form_helpers.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "core/attachments/attachment_rules.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
-#include "ui/progress_bar_feed.h"
+#include "gui/widgets/progress_bar_feed.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -9,8 +9,8 @@
 #include "core/editor/issue_save.h"
 #include "core/editor/issue_save_checks.h"
 #include "core/platform/user_prompts.h"
-#include "ui/checked_date_picker.h"
-#include "ui/combo_helpers.h"
+#include "gui/widgets/checked_date_picker.h"
+#include "gui/widgets/combo_helpers.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "issues/frm_save.h"
 
 #include "core/platform/user_prompts.h"
-#include "ui/checked_date_picker.h"
-#include "ui/combo_helpers.h"
+#include "gui/widgets/checked_date_picker.h"
+#include "gui/widgets/combo_helpers.h"
 #include "ui/frm_biz_save.h"
 
 #include <QComboBox>

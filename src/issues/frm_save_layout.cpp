@@ -3,7 +3,7 @@
 
 #include "core/editor/issue_copy.h"
 #include "core/editor/issue_editor_reactions.h"
-#include "ui/checked_date_picker.h"
+#include "gui/widgets/checked_date_picker.h"
 
 #include <QComboBox>
 #include <QGridLayout>

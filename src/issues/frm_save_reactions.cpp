@@ -7,8 +7,8 @@
 #include "core/requests/issue_codes.h"
 #include "core/editor/issue_editor_reactions.h"
 #include "core/platform/user_prompts.h"
-#include "ui/checked_date_picker.h"
-#include "ui/combo_helpers.h"
+#include "gui/widgets/checked_date_picker.h"
+#include "gui/widgets/combo_helpers.h"
 #include "ui/frm_product_find.h"
 
 #include <QComboBox>

@@ -17,8 +17,8 @@
 #include "core/editor/issue_side_statements.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
-#include "ui/combo_fill.h"
-#include "ui/combo_helpers.h"
+#include "gui/widgets/combo_fill.h"
+#include "gui/widgets/combo_helpers.h"
 
 #include <QComboBox>
 #include <QEvent>

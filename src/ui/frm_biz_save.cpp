@@ -6,7 +6,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"
-#include "ui/form_helpers.h"
+#include "gui/widgets/form_helpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -3,9 +3,9 @@
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
 #include "core/support/easy_date_period.h"
-#include "ui/form_helpers.h"
+#include "gui/widgets/form_helpers.h"
 #include "ui/frm_calendar.h"
-#include "ui/up_down_buttons.h"
+#include "gui/widgets/up_down_buttons.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
 #include "ui/frm_find_in_spread.h"
 
 #include "core/platform/user_prompts.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/spread_search.h"
+#include "gui/widgets/spread_search.h"
 
 #include <QDialog>
 

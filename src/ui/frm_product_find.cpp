@@ -4,8 +4,8 @@
 #include "core/support/product_faves.h"
 #include "core/support/product_search.h"
 #include "core/support/window_placement.h"
-#include "ui/combo_helpers.h"
-#include "ui/form_helpers.h"
+#include "gui/widgets/combo_helpers.h"
+#include "gui/widgets/form_helpers.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

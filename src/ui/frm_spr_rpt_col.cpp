@@ -3,8 +3,8 @@
 #include "core/platform/profile_ini.h"
 #include "core/platform/user_prompts.h"
 #include "core/support/form_layout_rules.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_layout_ini.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_layout_ini.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/combo_helpers.h"
+#include "gui/widgets/combo_helpers.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/form_helpers.h"
+#include "gui/widgets/form_helpers.h"
 
 #include <QApplication>
 #include <QLineEdit>

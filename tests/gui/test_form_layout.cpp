@@ -1,11 +1,11 @@
 #include "core/platform/profile_ini.h"
 #include "core/platform/program_folder.h"
 #include "support/scripted_prompts.h"
-#include "ui/form_ini.h"
+#include "gui/widgets/form_ini.h"
 #include "ui/frm_spr_rpt_col.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_layout_ini.h"
-#include "ui/spread_popup_menu.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_layout_ini.h"
+#include "gui/widgets/spread_popup_menu.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "support/scripted_prompts.h"
 #include "ui/frm_calendar.h"
 #include "ui/frm_easy_date.h"
-#include "ui/up_down_buttons.h"
+#include "gui/widgets/up_down_buttons.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

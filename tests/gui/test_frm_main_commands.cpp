@@ -8,7 +8,7 @@
 #include "core/startup/server_globals.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QFile>
 #include <QLabel>

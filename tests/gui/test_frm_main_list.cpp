@@ -9,7 +9,7 @@
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QApplication>
 #include <QComboBox>

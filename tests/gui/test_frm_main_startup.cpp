@@ -11,8 +11,8 @@
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
 #include "core/platform/profile_ini.h"
-#include "ui/form_ini.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/form_ini.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,8 +10,8 @@
 #include "support/main_window_fixture.h"
 #include "core/support/r1c1_formula.h"
 #include "support/scripted_prompts.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_utils.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_utils.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,8 +10,8 @@
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
-#include "ui/checked_date_picker.h"
-#include "ui/combo_helpers.h"
+#include "gui/widgets/checked_date_picker.h"
+#include "gui/widgets/combo_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "core/platform/program_folder.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "ui/combo_helpers.h"
+#include "gui/widgets/combo_helpers.h"
 
 #include <QComboBox>
 #include <QDir>

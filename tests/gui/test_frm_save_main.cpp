@@ -9,8 +9,8 @@
 #include "core/platform/program_folder.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "ui/combo_helpers.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/combo_helpers.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QComboBox>
 #include <QDir>

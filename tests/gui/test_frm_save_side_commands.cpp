@@ -11,7 +11,7 @@
 #include "core/platform/clock.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "ui/combo_helpers.h"
+#include "gui/widgets/combo_helpers.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "support/scripted_prompts.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_utils.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_utils.h"
 
 #include <QFile>
 #include <QHeaderView>

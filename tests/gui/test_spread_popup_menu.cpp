@@ -2,11 +2,11 @@
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
 #include "support/scripted_prompts.h"
-#include "ui/even_row_color.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_layout_ini.h"
-#include "ui/spread_popup_menu.h"
-#include "ui/spread_utils.h"
+#include "gui/widgets/even_row_color.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_layout_ini.h"
+#include "gui/widgets/spread_popup_menu.h"
+#include "gui/widgets/spread_utils.h"
 
 #include <QDialog>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "ui/frm_find_in_spread.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,9 +8,9 @@
 #include "core/platform/codepage.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "ui/combo_helpers.h"
+#include "gui/widgets/combo_helpers.h"
 #include "ui/frm_biz_save.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "core/platform/ftp_client.h"
 #include "core/startup/server_globals.h"
 #include "support/scripted_prompts.h"
-#include "ui/progress_bar_feed.h"
+#include "gui/widgets/progress_bar_feed.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "core/db/session.h"
 #include "core/platform/program_folder.h"
 #include "support/test_database.h"
-#include "ui/combo_fill.h"
+#include "gui/widgets/combo_fill.h"
 
 #include <QApplication>
 #include <QComboBox>

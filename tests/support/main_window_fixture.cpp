@@ -12,7 +12,7 @@
 
 #include <QComboBox>
 #include <QTest>
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 MainWindowFixture::MainWindowFixture() {
     SetClockOverride(QDateTime(QDate::currentDate(), QTime(15, 0)));

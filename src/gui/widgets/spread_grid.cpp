@@ -1,7 +1,7 @@
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include "core/support/xlsx_export.h"
-#include "ui/spread_shortcuts.h"
+#include "gui/widgets/spread_shortcuts.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -14,7 +14,7 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include "ui/spread_cell_delegate.h"
+#include "gui/widgets/spread_cell_delegate.h"
 
 #include <cmath>
 

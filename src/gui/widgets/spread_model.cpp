@@ -1,4 +1,4 @@
-#include "ui/spread_model.h"
+#include "gui/widgets/spread_model.h"
 
 #include <algorithm>
 

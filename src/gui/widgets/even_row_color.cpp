@@ -1,4 +1,4 @@
-#include "ui/even_row_color.h"
+#include "gui/widgets/even_row_color.h"
 
 #include "core/platform/settings_store.h"
 

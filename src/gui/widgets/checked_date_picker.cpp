@@ -1,4 +1,4 @@
-#include "ui/checked_date_picker.h"
+#include "gui/widgets/checked_date_picker.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

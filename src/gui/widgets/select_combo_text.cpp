@@ -1,4 +1,4 @@
-#include "ui/select_combo_text.h"
+#include "gui/widgets/select_combo_text.h"
 
 #include <QComboBox>
 

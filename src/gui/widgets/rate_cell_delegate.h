@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/spread_cell_delegate.h"
+#include "gui/widgets/spread_cell_delegate.h"
 
 // Shows a cell holding a quotient as a percentage with one decimal ("85.7%"); the cell
 // keeps the plain quotient, and anything that is not a number is shown as it stands.

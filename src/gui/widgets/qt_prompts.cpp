@@ -1,7 +1,7 @@
-#include "ui/qt_prompts.h"
+#include "gui/widgets/qt_prompts.h"
 
-#include "ui/frm_float_msg.h"
-#include "ui/popup_menu.h"
+#include "gui/widgets/frm_float_msg.h"
+#include "gui/widgets/popup_menu.h"
 
 #include <QApplication>
 #include <QClipboard>

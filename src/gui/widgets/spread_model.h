@@ -1,6 +1,6 @@
 #pragma once
 #include "core/support/r1c1_formula.h"
-#include "ui/spread_column.h"
+#include "gui/widgets/spread_column.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -1,8 +1,8 @@
-#include "ui/spread_shortcuts.h"
+#include "gui/widgets/spread_shortcuts.h"
 
 #include "core/platform/user_prompts.h"
 #include "ui/frm_find_in_spread.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "ui/spread_layout_ini.h"
+#include "gui/widgets/spread_layout_ini.h"
 
 #include "core/platform/profile_ini.h"
 #include "core/support/form_layout_rules.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_utils.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_utils.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ui/spread_cell_delegate.h"
+#include "gui/widgets/spread_cell_delegate.h"
 
 void SpreadCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);

@@ -1,4 +1,4 @@
-#include "ui/rate_cell_delegate.h"
+#include "gui/widgets/rate_cell_delegate.h"
 
 QString RateCellDelegate::displayText(const QVariant& value, const QLocale&) const {
     return RateDisplayText(value.toString());

@@ -1,13 +1,13 @@
-#include "ui/spread_popup_menu.h"
+#include "gui/widgets/spread_popup_menu.h"
 
 #include "core/platform/app_title.h"
 #include "core/platform/user_prompts.h"
-#include "ui/even_row_color.h"
+#include "gui/widgets/even_row_color.h"
 #include "ui/frm_spr_rpt_col.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_layout_ini.h"
-#include "ui/spread_shortcuts.h"
-#include "ui/spread_utils.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_layout_ini.h"
+#include "gui/widgets/spread_shortcuts.h"
+#include "gui/widgets/spread_utils.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "ui/spread_design.h"
+#include "gui/widgets/spread_design.h"
 
-#include "ui/even_row_color.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/even_row_color.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QHeaderView>
 

@@ -1,11 +1,11 @@
-#include "ui/form_ini.h"
+#include "gui/widgets/form_ini.h"
 
 #include "core/platform/profile_ini.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
 #include "core/support/form_layout_rules.h"
-#include "ui/spread_grid.h"
-#include "ui/spread_layout_ini.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_layout_ini.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/form_ini.h"
+#include "gui/widgets/form_ini.h"
 
 #include <QString>
 

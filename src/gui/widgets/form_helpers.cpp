@@ -1,4 +1,4 @@
-#include "ui/form_helpers.h"
+#include "gui/widgets/form_helpers.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/frm_float_msg.h"
+#include "gui/widgets/frm_float_msg.h"
 
 #include <QApplication>
 #include <QKeyEvent>

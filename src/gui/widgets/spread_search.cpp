@@ -1,4 +1,4 @@
-#include "ui/spread_search.h"
+#include "gui/widgets/spread_search.h"
 
 #include <algorithm>
 

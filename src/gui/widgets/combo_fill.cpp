@@ -1,4 +1,4 @@
-#include "ui/combo_fill.h"
+#include "gui/widgets/combo_fill.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

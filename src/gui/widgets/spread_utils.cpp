@@ -1,7 +1,7 @@
-#include "ui/spread_utils.h"
+#include "gui/widgets/spread_utils.h"
 
 #include "core/support/r1c1_formula.h"
-#include "ui/spread_grid.h"
+#include "gui/widgets/spread_grid.h"
 
 namespace {
 

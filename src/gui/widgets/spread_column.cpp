@@ -1,4 +1,4 @@
-#include "ui/spread_column.h"
+#include "gui/widgets/spread_column.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/popup_menu.h"
+#include "gui/widgets/popup_menu.h"
 
 #include <QAction>
 #include <QCursor>

@@ -1,6 +1,6 @@
-#include "ui/combo_helpers.h"
+#include "gui/widgets/combo_helpers.h"
 
-#include "ui/combo_fill.h"
+#include "gui/widgets/combo_fill.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

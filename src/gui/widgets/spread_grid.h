@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/spread_model.h"
+#include "gui/widgets/spread_model.h"
 
 #include <QTableView>
 

@@ -1,4 +1,4 @@
-#include "ui/progress_bar_feed.h"
+#include "gui/widgets/progress_bar_feed.h"
 
 #include <QCoreApplication>
 #include <QPointer>

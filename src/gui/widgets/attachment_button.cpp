@@ -1,4 +1,4 @@
-#include "ui/attachment_button.h"
+#include "gui/widgets/attachment_button.h"
 
 #include <QPushButton>
 

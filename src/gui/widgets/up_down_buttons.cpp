@@ -1,4 +1,4 @@
-#include "ui/up_down_buttons.h"
+#include "gui/widgets/up_down_buttons.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -13,8 +13,8 @@
 #include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"
 #include "gui/widgets/combo_fill.h"
-#include "ui/frm_easy_date.h"
-#include "ui/frm_product_find.h"
+#include "gui/dialogs/frm_easy_date.h"
+#include "gui/dialogs/frm_product_find.h"
 #include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "core/stats/summary_actions.h"
 #include "core/stats/summary_periods.h"
 #include "gui/widgets/combo_fill.h"
-#include "ui/frm_easy_date.h"
+#include "gui/dialogs/frm_easy_date.h"
 #include "gui/widgets/rate_cell_delegate.h"
 #include "gui/widgets/spread_design.h"
 #include "gui/widgets/spread_grid.h"

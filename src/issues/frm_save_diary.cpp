@@ -5,7 +5,7 @@
 #include "core/platform/user_prompts.h"
 #include "gui/widgets/checked_date_picker.h"
 #include "gui/widgets/combo_helpers.h"
-#include "ui/frm_biz_save.h"
+#include "gui/diary/frm_biz_save.h"
 
 #include <QComboBox>
 

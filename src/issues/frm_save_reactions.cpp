@@ -9,7 +9,7 @@
 #include "core/platform/user_prompts.h"
 #include "gui/widgets/checked_date_picker.h"
 #include "gui/widgets/combo_helpers.h"
-#include "ui/frm_product_find.h"
+#include "gui/dialogs/frm_product_find.h"
 
 #include <QComboBox>
 #include <QLabel>

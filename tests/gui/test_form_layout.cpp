@@ -2,7 +2,7 @@
 #include "core/platform/program_folder.h"
 #include "support/scripted_prompts.h"
 #include "gui/widgets/form_ini.h"
-#include "ui/frm_spr_rpt_col.h"
+#include "gui/dialogs/frm_spr_rpt_col.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_layout_ini.h"
 #include "gui/widgets/spread_popup_menu.h"

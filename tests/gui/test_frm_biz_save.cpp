@@ -5,7 +5,7 @@
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
-#include "ui/frm_biz_save.h"
+#include "gui/diary/frm_biz_save.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -9,7 +9,7 @@
 #include "core/platform/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "ui/frm_biz_save.h"
+#include "gui/diary/frm_biz_save.h"
 
 #include <QApplication>
 #include <QComboBox>

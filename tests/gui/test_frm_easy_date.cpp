@@ -1,8 +1,8 @@
 #include "core/platform/clock.h"
 #include "core/support/easy_date_period.h"
 #include "support/scripted_prompts.h"
-#include "ui/frm_calendar.h"
-#include "ui/frm_easy_date.h"
+#include "gui/dialogs/frm_calendar.h"
+#include "gui/dialogs/frm_easy_date.h"
 #include "gui/widgets/up_down_buttons.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "support/scripted_prompts.h"
-#include "ui/frm_find_in_spread.h"
+#include "gui/dialogs/frm_find_in_spread.h"
 #include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "core/startup/identity.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "ui/frm_easy_date.h"
+#include "gui/dialogs/frm_easy_date.h"
 #include "gui/widgets/spread_grid.h"
 
 #include <QApplication>

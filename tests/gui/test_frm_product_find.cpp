@@ -2,7 +2,7 @@
 #include "core/platform/app_title.h"
 #include "core/platform/settings_store.h"
 #include "support/scripted_prompts.h"
-#include "ui/frm_product_find.h"
+#include "gui/dialogs/frm_product_find.h"
 
 #include <QApplication>
 #include <QComboBox>

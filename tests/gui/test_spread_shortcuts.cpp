@@ -4,7 +4,7 @@
 #include "core/requests/issue_list_row.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "ui/frm_find_in_spread.h"
+#include "gui/dialogs/frm_find_in_spread.h"
 #include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>

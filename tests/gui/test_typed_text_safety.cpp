@@ -9,7 +9,7 @@
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "gui/widgets/combo_helpers.h"
-#include "ui/frm_biz_save.h"
+#include "gui/diary/frm_biz_save.h"
 #include "gui/widgets/spread_grid.h"
 
 #include <QComboBox>

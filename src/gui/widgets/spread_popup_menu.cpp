@@ -3,7 +3,7 @@
 #include "core/platform/app_title.h"
 #include "core/platform/user_prompts.h"
 #include "gui/widgets/even_row_color.h"
-#include "ui/frm_spr_rpt_col.h"
+#include "gui/dialogs/frm_spr_rpt_col.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_layout_ini.h"
 #include "gui/widgets/spread_shortcuts.h"

@@ -1,7 +1,7 @@
 #include "gui/widgets/spread_shortcuts.h"
 
 #include "core/platform/user_prompts.h"
-#include "ui/frm_find_in_spread.h"
+#include "gui/dialogs/frm_find_in_spread.h"
 #include "gui/widgets/spread_grid.h"
 
 #include <QItemSelectionModel>

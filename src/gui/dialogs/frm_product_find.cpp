@@ -1,4 +1,4 @@
-#include "ui/frm_product_find.h"
+#include "gui/dialogs/frm_product_find.h"
 
 #include "core/platform/user_prompts.h"
 #include "core/support/product_faves.h"

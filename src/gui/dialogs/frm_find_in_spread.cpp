@@ -1,4 +1,4 @@
-#include "ui/frm_find_in_spread.h"
+#include "gui/dialogs/frm_find_in_spread.h"
 
 #include "core/platform/user_prompts.h"
 #include "gui/widgets/spread_grid.h"

@@ -1,4 +1,4 @@
-#include "ui/frm_calendar.h"
+#include "gui/dialogs/frm_calendar.h"
 
 #include <QCalendarWidget>
 #include <QVBoxLayout>

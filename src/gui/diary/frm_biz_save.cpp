@@ -1,4 +1,4 @@
-#include "ui/frm_biz_save.h"
+#include "gui/diary/frm_biz_save.h"
 
 #include "core/db/column_sizes.h"
 #include "core/db/session.h"

@@ -1,4 +1,4 @@
-#include "ui/frm_spr_rpt_col.h"
+#include "gui/dialogs/frm_spr_rpt_col.h"
 
 #include "core/platform/profile_ini.h"
 #include "core/platform/user_prompts.h"

@@ -1,10 +1,10 @@
-#include "ui/frm_easy_date.h"
+#include "gui/dialogs/frm_easy_date.h"
 
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
 #include "core/support/easy_date_period.h"
 #include "gui/widgets/form_helpers.h"
-#include "ui/frm_calendar.h"
+#include "gui/dialogs/frm_calendar.h"
 #include "gui/widgets/up_down_buttons.h"
 
 #include <QApplication>

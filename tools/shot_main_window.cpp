@@ -2,7 +2,7 @@
 // data reloaded, the window at its designed size, offscreen. Usage: shot_main_window PNG
 #include "core/db/session.h"
 #include "core/requests/as_duty.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/platform/clock.h"
 #include "core/startup/identity.h"
 #include "support/main_window_fixture.h"

@@ -3,7 +3,7 @@
 #include "issues/frm_save.h"
 
 #include "core/db/reference_lists.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/requests/issue_codes.h"
 #include "core/editor/issue_editor_reactions.h"
 #include "core/platform/user_prompts.h"

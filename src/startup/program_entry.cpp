@@ -2,7 +2,7 @@
 
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/platform/app_title.h"
 #include "core/platform/os_type_code.h"
 #include "core/platform/single_instance.h"

@@ -2,7 +2,7 @@
 // diary opened from the editor.
 #include "core/db/session.h"
 #include "issues/frm_cont_view.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "issues/frm_save.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"

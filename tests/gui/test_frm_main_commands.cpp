@@ -2,7 +2,7 @@
 // confirmation, the attachment clean-up, the bulk close, copying the number.
 #include "core/db/session.h"
 #include "core/attachments/attachment_rules.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/requests/issue_list_row.h"
 #include "core/platform/clock.h"
 #include "core/startup/server_globals.h"

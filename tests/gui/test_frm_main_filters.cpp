@@ -2,7 +2,7 @@
 // the rows a filter lists, the stale list without automatic refresh, the controls each
 // quick search sets, and input that must never break the statement.
 #include "core/db/session.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/requests/issue_list_row.h"
 #include "core/platform/clock.h"
 #include "core/startup/identity.h"

@@ -2,7 +2,7 @@
 // known rows, single-row refreshes, the detail area, the A/S duty and the grid's right
 // mouse button.
 #include "core/db/session.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/requests/issue_list_row.h"
 #include "core/platform/clock.h"
 #include "core/startup/identity.h"

@@ -1,7 +1,7 @@
 // The main window's start: the overdue question on first activation, the daily quick
 // search of the reviewing account, and the settings it keeps.
 #include "core/db/session.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/requests/issue_list_row.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"

@@ -4,7 +4,7 @@
 // and a right press on the refresh button run their statistics; some controls are only
 // for developers or the administrator.
 #include "core/db/session.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/platform/clock.h"
 #include "core/stats/summary_sheet_layout.h"
 #include "support/main_window_fixture.h"

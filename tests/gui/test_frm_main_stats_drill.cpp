@@ -1,7 +1,7 @@
 // A double click on a summary count turns the request list into the requests behind it:
 // the list's filters are set from the sheet, the row and the column, and the list then
 // holds as many requests as the cell counts, never one it does not count.
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/platform/clock.h"
 #include "core/stats/summary_sheet_layout.h"
 #include "support/main_window_fixture.h"

@@ -2,7 +2,7 @@
 // re-reads its own row, and the detail area's attachment buttons download.
 #include "core/db/session.h"
 #include "issues/frm_cont_view.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "issues/frm_save.h"
 #include "core/requests/issue_list_row.h"
 #include "core/editor/issue_save_statement.h"

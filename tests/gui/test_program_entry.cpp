@@ -1,7 +1,7 @@
 // The whole start-up against the local stack: addresses, update step, login, session,
 // main window; and each way it ends early.
 #include "core/db/session.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/platform/mac_address.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/single_instance.h"

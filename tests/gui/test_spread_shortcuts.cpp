@@ -1,6 +1,6 @@
 // The keys the grid's shortcut list names, pressed on the main window's request list
 // against the seeded database, offscreen.
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "core/requests/issue_list_row.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"

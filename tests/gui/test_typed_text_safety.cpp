@@ -3,7 +3,7 @@
 // typed text, and a search for such characters says so. A statement the server refuses
 // shows its error alone.
 #include "core/db/session.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "issues/frm_save.h"
 #include "core/platform/codepage.h"
 #include "support/main_window_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 #include "issues/frm_save.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"

@@ -1,6 +1,6 @@
 // The main window's commands on the listed requests: adding and editing a request in the
 // editor, and downloading the current request's attachments.
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 #include "core/attachments/attachment_ftp.h"
 #include "issues/frm_save.h"

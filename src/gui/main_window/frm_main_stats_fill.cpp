@@ -1,6 +1,6 @@
 // The main window's summary actions: each runs its statements, writes the sheet rows or
 // the counters, sorts and adds the totals row; the sheets' formulas and totals.
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 #include "core/db/session.h"
 #include "core/stats/summary_counters.h"

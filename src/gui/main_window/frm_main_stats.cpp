@@ -1,6 +1,6 @@
 // The main window's statistics: the three statistics pages of SSTab1 and the counter bar
 // beside its tabs, their controls, and the events that run the summary actions.
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 #include "core/db/reference_lists.h"
 #include "core/platform/clock.h"

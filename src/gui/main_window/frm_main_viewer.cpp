@@ -1,6 +1,6 @@
 // The main window's way to the request viewer: the view buttons, finding a request by its
 // number (with the recent numbers), and one viewer per request.
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 #include "issues/frm_cont_view.h"
 #include "core/requests/list_commands.h"

@@ -1,7 +1,7 @@
 // The main window's commands that act on listed requests without the editor: delete, the
 // team leader's confirmation, the attachment clean-up, the bulk close of long-held
 // estimates, copying the request number and the two help texts.
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 #include "core/db/session.h"
 #include "core/attachments/attachment_cleanup.h"

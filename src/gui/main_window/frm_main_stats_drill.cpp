@@ -1,5 +1,5 @@
 // A double click on a summary count turns the request list into the requests behind it.
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 #include "core/stats/summary_drill_down.h"
 #include "gui/widgets/select_combo_text.h"

@@ -1,4 +1,4 @@
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 #include "core/db/session.h"
 #include "core/requests/as_duty.h"

@@ -1,6 +1,6 @@
 // The main window's request list: filling it from the list statement, re-reading one
 // row, and the detail area that follows the current row.
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 #include "core/db/session.h"
 #include "core/requests/issue_number_range.h"

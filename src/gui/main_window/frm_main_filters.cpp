@@ -1,6 +1,6 @@
 // The main window's quick searches and filters: building the two top frames, reading
 // them into an IssueFilter, quick searches, the reset, and what a change of a filter does.
-#include "issues/frm_main.h"
+#include "gui/main_window/frm_main.h"
 
 #include "core/db/reference_lists.h"
 #include "core/db/typed_text_fit.h"

@@ -1,9 +1,9 @@
 // The request viewer, finding a request by number from the main window, and the work
 // diary opened from the editor.
 #include "core/db/session.h"
-#include "issues/frm_cont_view.h"
+#include "gui/editor/frm_cont_view.h"
 #include "gui/main_window/frm_main.h"
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/settings_store.h"

@@ -4,7 +4,7 @@
 // else's newer save, a load that failed, and the closing question.
 #include "core/db/session.h"
 #include "core/db/mysql_connection.h"
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 #include "core/editor/issue_editor_record.h"
 #include "core/editor/issue_save_statement.h"
 #include "support/main_window_fixture.h"

@@ -3,7 +3,7 @@
 // download, deletion on the server and in the row, and a new file sent with an edit.
 #include "core/db/session.h"
 #include "core/attachments/attachment_rules.h"
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 #include "core/platform/program_folder.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"

@@ -1,9 +1,9 @@
 // The editor opened from the main window: a new request fills a new bottom row, an edit
 // re-reads its own row, and the detail area's attachment buttons download.
 #include "core/db/session.h"
-#include "issues/frm_cont_view.h"
+#include "gui/editor/frm_cont_view.h"
 #include "gui/main_window/frm_main.h"
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 #include "core/requests/issue_list_row.h"
 #include "core/editor/issue_save_statement.h"
 #include "core/platform/program_folder.h"

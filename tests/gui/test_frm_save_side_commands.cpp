@@ -4,7 +4,7 @@
 // tools each user gets.
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 #include "core/editor/issue_copy.h"
 #include "core/editor/issue_editor_side_commands.h"
 #include "core/editor/issue_save_statement.h"

@@ -4,7 +4,7 @@
 // shows its error alone.
 #include "core/db/session.h"
 #include "gui/main_window/frm_main.h"
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 #include "core/platform/codepage.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"

@@ -3,7 +3,7 @@
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
 #include "gui/main_window/frm_main.h"
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"

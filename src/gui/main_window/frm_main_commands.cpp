@@ -3,7 +3,7 @@
 #include "gui/main_window/frm_main.h"
 
 #include "core/attachments/attachment_ftp.h"
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 #include "core/platform/user_prompts.h"
 #include "core/support/leading_number.h"
 #include "gui/widgets/progress_bar_feed.h"

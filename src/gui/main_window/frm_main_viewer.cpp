@@ -2,7 +2,7 @@
 // number (with the recent numbers), and one viewer per request.
 #include "gui/main_window/frm_main.h"
 
-#include "issues/frm_cont_view.h"
+#include "gui/editor/frm_cont_view.h"
 #include "core/requests/list_commands.h"
 #include "core/platform/user_prompts.h"
 #include "gui/widgets/spread_grid.h"

@@ -1,6 +1,6 @@
 // The request editor's save: the controls read into the editor state, the checks in
 // their order, and the INSERT or the guarded UPDATE.
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 
 #include "core/db/column_sizes.h"
 #include "core/attachments/attachment_rules.h"

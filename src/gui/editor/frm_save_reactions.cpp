@@ -1,6 +1,6 @@
 // The request editor's reactions to the user's choices: proposals that follow a list
 // choice, the A/S tags, the default developer, the point lists and the date pickers.
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 
 #include "core/db/reference_lists.h"
 #include "gui/main_window/frm_main.h"

@@ -1,6 +1,6 @@
 // The editor's way to the work diary: a new entry starts with the request's three texts,
 // an existing one is opened by its number; a new entry's number comes back to the button.
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 
 #include "core/platform/user_prompts.h"
 #include "gui/widgets/checked_date_picker.h"

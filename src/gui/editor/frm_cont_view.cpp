@@ -1,9 +1,9 @@
-#include "issues/frm_cont_view.h"
+#include "gui/editor/frm_cont_view.h"
 
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
 #include "core/attachments/attachment_ftp.h"
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 #include "core/requests/issue_list_row.h"
 #include "core/requests/request_number_copy.h"
 #include "core/platform/app_title.h"

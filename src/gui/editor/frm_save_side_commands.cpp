@@ -1,7 +1,7 @@
 // The request editor's side commands: fill-ins for the request and the answer, the help
 // texts, the developer's schedule, the test build and the head's memo written at once,
 // the requester replaced, request numbers copied, and a copy of the request saved.
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 
 #include "core/requests/request_number_copy.h"
 

@@ -1,6 +1,6 @@
 // The request editor's three attachment slots: choosing or dropping a file, the upload
 // that goes with a save, deleting, and downloading them all.
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 
 #include "core/db/session.h"
 #include "core/attachments/attachment_ftp.h"

@@ -1,5 +1,5 @@
 // The request editor's controls and their places.
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 
 #include "core/editor/issue_copy.h"
 #include "core/editor/issue_editor_reactions.h"

@@ -1,5 +1,5 @@
 // The editor's concurrency token and the changes it writes at once, beside the save.
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 
 #include "core/db/session.h"
 #include "core/editor/last_edit_time.h"

@@ -1,5 +1,5 @@
 // The request editor: loading a request, who may change which area, and closing.
-#include "issues/frm_save.h"
+#include "gui/editor/frm_save.h"
 
 #include "core/attachments/attachment_rules.h"
 #include "core/requests/issue_codes.h"

@@ -9,7 +9,7 @@
 #include "core/startup/db_account.h"
 #include "core/startup/identity.h"
 #include "core/startup/login_rules.h"
-#include "startup/program_entry.h"
+#include "core/startup/server_globals.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,31 +1,14 @@
 #include "startup/program_entry.h"
 
-#include "core/db/reference_lists.h"
-#include "core/db/session.h"
 #include "gui/main_window/frm_main.h"
 #include "core/platform/app_title.h"
-#include "core/platform/os_type_code.h"
 #include "core/platform/single_instance.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/auto_update.h"
-#include "core/startup/db_account.h"
+#include "core/startup/db_connect.h"
 #include "startup/frm_login.h"
 #include "core/startup/server_address_util.h"
 #include "core/startup/server_globals.h"
-
-QString GetDBServerAddress() { return gDBServer; }
-
-bool DBConnect() {
-    if (!DBInit(gDBServer, kDBAccount, kDBPassword, kDBAccount, QString(), 0, kDBCharSet)) return false;
-    const int os = GetOSTypeCode();
-    if (os >= 1 && os < 80) SetDoMemFree(true);
-    return LoadIssueCodes() && LoadPartList();
-}
-
-void DBCloseAndEnd() {
-    DBClose();
-    prompts().endProgram(0);
-}
 
 FrmMain* Main() {
     const bool another = AnotherInstanceRunning();

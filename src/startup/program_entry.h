@@ -8,6 +8,3 @@ class FrmMain;
 
 // Runs the start-up; returns the shown main window, or null when the program ended.
 FrmMain* Main();
-bool DBConnect();
-void DBCloseAndEnd();
-QString GetDBServerAddress();

@@ -6,7 +6,7 @@
 #include "core/platform/user_prompts.h"
 #include "core/startup/db_account.h"
 #include "core/startup/login_rules.h"
-#include "startup/program_entry.h"
+#include "core/startup/server_globals.h"
 
 QString GetAllowMyPC() {
     try {

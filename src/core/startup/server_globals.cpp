@@ -3,3 +3,5 @@
 QString gUpdateServer = kDefaultUpdateServer;
 QString gDBServer = kDefaultDBServer;
 QString gFTPServer = kDefaultFTPServer;
+
+QString GetDBServerAddress() { return gDBServer; }

@@ -11,3 +11,4 @@ inline const QString kDefaultFTPServer = QStringLiteral(REQORA_FTP_HOST);
 extern QString gUpdateServer;   // host (and port) of the update server; "http://" may be left out
 extern QString gDBServer;
 extern QString gFTPServer;
+QString GetDBServerAddress();

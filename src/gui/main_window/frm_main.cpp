@@ -8,7 +8,7 @@
 #include "core/platform/settings_store.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"
-#include "startup/program_entry.h"
+#include "core/startup/db_connect.h"
 #include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // remembered password.
 #include "core/platform/mac_address.h"
 #include "core/platform/settings_store.h"
-#include "startup/frm_login.h"
+#include "gui/login/frm_login.h"
 #include "core/startup/identity.h"
 #include "core/startup/login_rules.h"
 #include "core/startup/server_globals.h"

@@ -1,4 +1,4 @@
-#include "startup/frm_login.h"
+#include "gui/login/frm_login.h"
 
 #include "core/db/mysql_connection.h"
 #include "core/db/session.h"

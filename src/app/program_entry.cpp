@@ -1,4 +1,4 @@
-#include "startup/program_entry.h"
+#include "app/program_entry.h"
 
 #include "gui/main_window/frm_main.h"
 #include "core/platform/app_title.h"
@@ -6,7 +6,7 @@
 #include "core/platform/user_prompts.h"
 #include "core/startup/auto_update.h"
 #include "core/startup/db_connect.h"
-#include "startup/frm_login.h"
+#include "gui/login/frm_login.h"
 #include "core/startup/server_address_util.h"
 #include "core/startup/server_globals.h"
 

@@ -1,4 +1,4 @@
-#include "startup/program_entry.h"
+#include "app/program_entry.h"
 #include "gui/widgets/qt_prompts.h"
 
 #include <QApplication>

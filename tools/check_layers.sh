@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Fails when an include runs against the layers: core never includes gui or app, gui
+# never includes app, and only the platform layer includes operating-system or curl
+# headers, so the rest of the tree stays portable.
+# Usage: check_layers.sh [src folder]  (default: src of this checkout)
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SRC="${1:-$ROOT/src}"
+rc=0
+report() {  # report "why" lines...
+  [ -n "$2" ] || return 0
+  echo "$1:" >&2
+  echo "$2" >&2
+  rc=1
+}
+report "core includes gui or app" \
+  "$(grep -rnE '#include "(gui|app)/' "$SRC/core" || true)"
+report "gui includes app" \
+  "$(grep -rnE '#include "app/' "$SRC/gui" || true)"
+report "operating-system or curl header outside core/platform" \
+  "$(grep -rnE '#include <(unistd\.h|fcntl\.h|dirent\.h|iconv\.h|pwd\.h|sys/[^>]+|curl/[^>]+)>' "$SRC" |
+     grep -v "^$SRC/core/platform/" || true)"
+exit $rc

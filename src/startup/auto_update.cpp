@@ -5,6 +5,7 @@
 #include "platform/process_launch.h"
 #include "platform/program_folder.h"
 #include "platform/user_prompts.h"
+#include "startup/package_install.h"
 #include "startup/program_revision.h"
 #include "startup/server_globals.h"
 
@@ -84,6 +85,8 @@ bool AutoUpdaterSelfUpdate() {
 
 bool RunAutoUpdate(bool anotherInstance) {
     static const QString procedure = QStringLiteral("RunAutoUpdate");
+    // A package install belongs to the package manager: no checker, no file changer.
+    if (InstalledFromPackage()) return ReportNewerPackage();
     if (!anotherInstance && !AutoUpdaterSelfUpdate()) return false;
 
     const QString folder = ProgramFolder();

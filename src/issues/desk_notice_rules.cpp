@@ -12,14 +12,6 @@ const QString kSentBack = QStringLiteral("재요청");
 const QString kAnswered = QStringLiteral("답변완료");
 const QString kFinished = QStringLiteral("작업완료");
 const QString kConfirmed = QStringLiteral("팀장확인");
-
-// The request text may be long: only its first line is read back, and only its start.
-QString columns() {
-    return QStringLiteral("SELECT idx, rgster, worker, work_status, agree_st,"
-                          " reply_dttm <> '0000-00-00 00:00:00' AS answered,"
-                          " LEFT(rgst_conts, %1) AS conts, last_edit_dttm, now() AS svrtime FROM issues")
-        .arg(kSummaryLength + 20);
-}
 }  // namespace
 
 NoticeRole NoticeRoleOf(qint16 userGroup) { return userGroup == 1 ? NoticeRole::Developer : NoticeRole::Requester; }
@@ -57,13 +49,20 @@ QString NoticeText(qint32 idx, const QStringList& events, const QString& summary
     return QStringLiteral("#%1 %2: %3").arg(idx).arg(events.join(QStringLiteral(", ")), line);
 }
 
+// The request text may be long: only its start is read back.
 QString NoticePollQuery(const QString& since) {
-    return columns() + QStringLiteral(" WHERE last_edit_dttm >= '") + SqlEscape(since) +
+    return QStringLiteral("SELECT idx, rgster, worker, work_status, agree_st,"
+                          " reply_dttm <> '0000-00-00 00:00:00' AS answered,"
+                          " LEFT(rgst_conts, %1) AS conts, last_edit_dttm, now() AS svrtime FROM issues")
+               .arg(kSummaryLength + 20) +
+           QStringLiteral(" WHERE last_edit_dttm >= '") + SqlEscape(since) +
            QStringLiteral("' ORDER BY last_edit_dttm, idx");
 }
 
+// Only what a later look compares: a developer may own thousands of requests.
 QString NoticeBaselineQuery(NoticeRole role, const QString& userName) {
-    return columns() + (role == NoticeRole::Developer ? QStringLiteral(" WHERE worker = '") : QStringLiteral(" WHERE rgster = '")) +
+    return QStringLiteral("SELECT idx, work_status, agree_st, reply_dttm <> '0000-00-00 00:00:00' AS answered FROM issues") +
+           (role == NoticeRole::Developer ? QStringLiteral(" WHERE worker = '") : QStringLiteral(" WHERE rgster = '")) +
            SqlEscape(userName) + QStringLiteral("'");
 }
 

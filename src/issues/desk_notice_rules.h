@@ -45,15 +45,13 @@ QStringList NoticeEvents(NoticeRole role, const QString& userName, const std::op
 // "#1234 답변완료: 요청 내용의 첫 줄…"
 QString NoticeText(qint32 idx, const QStringList& events, const QString& summary);
 
-// The columns both statements read, in NoticeRow's order, then last_edit_dttm and the
-// server's time.
+// Every request changed since `since` (a server date-time text), oldest change first: a
+// range on the index of last_edit_dttm. Its columns are NoticeRow's, in that order, then
+// last_edit_dttm and the server's time.
+QString NoticePollQuery(const QString& since);
 inline constexpr int kNoticeColumnLastEdit = 7;
 inline constexpr int kNoticeColumnServerTime = 8;
-
-// Every request changed since `since` (a server date-time text), oldest change first: a
-// range on the index of last_edit_dttm.
-QString NoticePollQuery(const QString& since);
-// The user's own requests as they stand, the first look.
+// The user's own requests as they stand, the first look: idx, then NoticeSeen's columns.
 QString NoticeBaselineQuery(NoticeRole role, const QString& userName);
 
 // Settings: minutes between polls under section "Config", key "NoticeMinutes"; 0 = off.

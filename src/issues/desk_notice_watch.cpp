@@ -29,10 +29,8 @@ bool DeskNoticeWatch::Start() {
     std::unique_ptr<ClientRecordset> rs;
     if (SqlOpen(rs, NoticeBaselineQuery(role_, userName_)) < 0 || !rs) return false;
     own_.clear();
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const NoticeRow row = rowOf(*rs);
-        own_.insert(row.idx, SeenOf(row));
-    }
+    for (; !rs->Eof(); rs->MoveNext())
+        own_.insert(rs->Value(0).toInt(), {rs->Value(1).toInt(), rs->Value(2).toInt(), rs->Value(3).toInt() != 0});
     CloseRecordset(rs);
     since_ = now;
     return true;

@@ -133,6 +133,7 @@ void DeskNoticeBar::showInWindow(const DeskNotice& notice) {
     buttons_.prepend(button);
     while (buttons_.size() > kShownInWindow) buttons_.takeLast()->deleteLater();
     btnNoticeClear->show();
+    QApplication::alert(window());   // the task bar entry asks for a look
 }
 
 void DeskNoticeBar::showInTray(const DeskNotice& notice) {

@@ -5,6 +5,7 @@
 #include "core/platform/process_launch.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
+#include "core/startup/package_install.h"
 #include "core/startup/program_revision.h"
 #include "core/startup/server_globals.h"
 
@@ -90,6 +91,8 @@ bool AutoUpdaterSelfUpdate() {
 
 bool RunAutoUpdate(bool anotherInstance) {
     static const QString procedure = QStringLiteral("RunAutoUpdate");
+    // A package install belongs to the package manager: no checker, no file changer.
+    if (InstalledFromPackage()) return ReportNewerPackage();
     if (!anotherInstance && !AutoUpdaterSelfUpdate()) return false;
 
     const QString folder = ProgramFolder();

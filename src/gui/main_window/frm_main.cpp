@@ -9,6 +9,7 @@
 #include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"
 #include "core/startup/db_connect.h"
+#include "gui/main_window/desk_notice_widget.h"
 #include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>
@@ -58,6 +59,9 @@ void FrmMain::buildWindow() {
     SSTab1->addTab(buildListPage(), QStringLiteral("개발요청 목록"));
     addStatisticsTabs();
     layout->addWidget(SSTab1, 1);
+    deskNotices = new DeskNoticeBar(this);
+    layout->addWidget(deskNotices);
+    connect(deskNotices, &DeskNoticeBar::openRequested, this, [this](qint32 idx) { OpenEditor(idx, -1); });
     setMinimumSize(kMinimumSide, kMinimumSide);
     resize(1480, 900);
 }
@@ -155,6 +159,7 @@ void FrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!activated_) {
         activated_ = true;
+        deskNotices->Start();
         QTimer::singleShot(0, this, &FrmMain::Form_Activate);   // once the window is painted
     }
 }

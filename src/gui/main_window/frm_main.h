@@ -23,6 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
+class DeskNoticeBar;
 class SpreadGrid;
 
 // The developer on A/S duty, proposed by the editor for new A/S requests.
@@ -98,6 +99,9 @@ public:
     QComboBox* cmbFont = nullptr;
     QPushButton* btnOpenDownloadFolder = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+
+    // notices of the user's own requests, when the desktop has no tray also their place
+    DeskNoticeBar* deskNotices = nullptr;
 
     // Filters
     IssueFilter ReadFilter() const;

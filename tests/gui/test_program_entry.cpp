@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
 #include "startup/login_rules.h"
+#include "startup/remembered_password.h"
 #include "startup/program_entry.h"
 #include "startup/server_globals.h"
 #include "support/address_checker.h"
@@ -95,7 +96,7 @@ private slots:
     }
 
     void cancelledLoginEndsWithoutSession() {
-        SaveSetting(kLoginSettingsApp, "Config", "passwd", "");
+        ForgetRememberedPassword();   // from the settings file and from the keyring
         ScriptedPrompts door;
         door.expectModal([](QDialog& login) {
                 showLogin(login);

@@ -6,6 +6,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 CLIENT="$1"
 BUILD="$(dirname "$CLIENT")"
+# The client keeps the remembered password in the desktop's keyring; without a desktop
+# session the demo brings its own.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then exec "$ROOT/stack/keyring.sh" "$0" "$@"; fi
 source "$ROOT/stack/stack.sh"
 DEMO_USER=kimcs
 DEMO_PASSWORD=1234
@@ -25,7 +28,9 @@ printf '#!/bin/sh\nexit 0\n' >"$update/filechanger.exe"
 printf '1' >"$update/AutoVersionCheckerV1_lastver.txt"   # newer than a file without a version
 
 settings="${XDG_CONFIG_HOME:-$HOME/.config}/reqora"
-remember() {  # remember PASSWORD: the login's stored password ("" = none)
+# remember PASSWORD: "저장" ticked with PASSWORD ("" = none) where an older version kept it;
+# the client moves it into the keyring at its start and clears it from the file.
+remember() {
   mkdir -p "$settings"
   printf '[Config]\r\nissave_passwd=1\r\npasswd=%s\r\n' "$1" >"$settings/노르바 업무관리.ini"
 }
@@ -61,5 +66,4 @@ import -window root "$out/main_window_question.png"
 xdotool key Escape   # "지금 해당 자료를 확인하겠습니까?" - not now
 sleep 1
 import -window root "$out/main_window.png"
-remember "$DEMO_PASSWORD"
 echo "screenshots: $out/login.png, $out/main_window_question.png, $out/main_window.png"

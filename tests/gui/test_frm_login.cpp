@@ -1,6 +1,7 @@
 // The login window against the seeded database: the allowed-PC check, passwords, and the
 // remembered password.
 #include "core/platform/mac_address.h"
+#include "core/platform/secret_store.h"
 #include "core/platform/settings_store.h"
 #include "gui/login/frm_login.h"
 #include "core/startup/identity.h"
@@ -20,9 +21,16 @@ namespace {
 const QString kKimMac = QStringLiteral("00155DA1B2C3");   // registered for kimcs
 const QString kConfig = QStringLiteral("Config");
 
+// "저장" ticked with the password in the settings file, as older versions kept it.
 void remember(const QString& password) {
     SaveSetting(kLoginSettingsApp, kConfig, "issave_passwd", "1");
     SaveSetting(kLoginSettingsApp, kConfig, "passwd", password);
+}
+
+// The password the keyring holds for the login; empty when none.
+QString inKeyring() {
+    const SecretRead read = ReadSecret(kLoginSettingsApp, "passwd");
+    return read.status == SecretStatus::Ok ? read.value : QString();
 }
 
 // Shows the window and lets its first activation (queued by the show) run: it either
@@ -39,7 +47,12 @@ class TestFrmLogin : public QObject {
     std::unique_ptr<MainWindowFixture> fixture;
 
 private slots:
+    void initTestCase() {
+        QVERIFY2(DeleteSecret(kLoginSettingsApp, "passwd") == SecretStatus::Ok,
+                 "no keyring answers on the session bus: run the tests through ./dev test");
+    }
     void init() {
+        QCOMPARE(DeleteSecret(kLoginSettingsApp, "passwd"), SecretStatus::Ok);
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
         gDBServer = kDefaultDBServer;
@@ -94,15 +107,33 @@ private slots:
         QVERIFY(!gUserLevelZero);
     }
 
+    // A password an older version left in the settings file moves into the keyring at
+    // the first load and leaves the file; from the keyring it logs in by itself.
     void rememberedPasswordLogsInWithoutAClick() {
         remember("1234");
         ScriptedPrompts door;
         frmLogin login;
         QVERIFY(login.chkpwdSave->isChecked());
+        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd", "unset"), QString());
+        QCOMPARE(inKeyring(), QString("1234"));
         QVERIFY(activate(login));
         QVERIFY(login.LoginOK);
         QVERIFY(!login.isVisible());
         QCOMPARE(gUserId, QString("kimcs"));
+        QVERIFY(door.allConsumed());
+    }
+
+    void passwordInTheKeyringLogsInWithoutAClick() {
+        SaveSetting(kLoginSettingsApp, kConfig, "issave_passwd", "1");
+        QCOMPARE(WriteSecret(kLoginSettingsApp, "passwd", "1234"), SecretStatus::Ok);
+        ScriptedPrompts door;
+        frmLogin login;
+        QCOMPARE(login.txtPassword->text(), QString("1234"));
+        QVERIFY(activate(login));
+        QVERIFY(login.LoginOK);
+        QCOMPARE(gUserId, QString("kimcs"));
+        QVERIFY(door.allConsumed());
+        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd", "unset"), QString("unset"));   // never written
     }
 
     void hiddenUserCannotLogIn() {
@@ -145,18 +176,22 @@ private slots:
         frmLogin login;
         QVERIFY(activate(login));
         QVERIFY(door.allConsumed());
+        QCOMPARE(inKeyring(), QString("wrong"));
         QTest::mouseClick(login.chkpwdSave, Qt::LeftButton);
         QVERIFY(!login.chkpwdSave->isChecked());
         QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd", "unset"), QString());
         QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "issave_passwd"), QString("0"));
+        QCOMPARE(ReadSecret(kLoginSettingsApp, "passwd").status, SecretStatus::NotFound);
 
-        // ticking it again stores what is typed; an edited password is stored on leaving the box
+        // ticking it again stores what is typed; an edited password is stored on leaving the
+        // box; the file never holds it
         QTest::mouseClick(login.chkpwdSave, Qt::LeftButton);
-        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd"), QString("wrong"));
+        QCOMPARE(inKeyring(), QString("wrong"));
         login.txtPassword->setFocus();
         QTest::keyClicks(login.txtPassword, "1");
         login.chkpwdSave->setFocus();
-        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd"), login.txtPassword->text());
+        QCOMPARE(inKeyring(), QString("wrong1"));
+        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd", "unset"), QString());
     }
 
     // With "저장" unticked, leaving the box after typing keeps the password out of the settings.

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -251,14 +252,26 @@ private slots:
         // Somebody else saves the request meanwhile.
         QVERIFY(SqlExecute(QStringLiteral("update issues set work_conts='다른 사람 답변', last_edit_dttm=last_edit_dttm + "
                                           "interval 1 minute where idx=") + QString::number(idx)) == 1);
+        const QString stamp = IssueColumn(idx, "last_edit_dttm");
         textBox(*e, 2)->setPlainText(QStringLiteral("내 답변"));
-        door.expectMessage(kIssueSaveFailedMessage);
+        // The merge panel follows the message; "취소" there saves nothing.
+        const auto cancel = [](QDialog& panel) {
+            panel.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+            return panel.result();
+        };
+        door.expectMessage(kIssueSaveFailedMessage).expectModal(cancel);
         e->btnSave_Click();
         QVERIFY(door.allConsumed());
         QVERIFY(!e->param);
         QVERIFY(e->isVisible());
         QCOMPARE(e->FieldText(2), QStringLiteral("내 답변"));   // the user's text is still there
         QCOMPARE(IssueColumn(idx, "work_conts"), QStringLiteral("다른 사람 답변"));
+        QCOMPARE(IssueColumn(idx, "last_edit_dttm"), stamp);
+        // Nothing was taken from the panel: saving again meets it again.
+        door.expectMessage(kIssueSaveFailedMessage).expectModal(cancel);
+        e->btnSave_Click();
+        QVERIFY(door.allConsumed());
+        QCOMPARE(IssueColumn(idx, "last_edit_dttm"), stamp);
     }
 
     // A team leader's save confirms the requests of the leader's own department only, as

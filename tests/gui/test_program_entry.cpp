@@ -5,10 +5,11 @@
 #include "core/platform/mac_address.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/single_instance.h"
-#include "gui/login/frm_login.h"
 #include "core/startup/login_rules.h"
+#include "core/startup/remembered_password.h"
 #include "app/program_entry.h"
 #include "core/startup/server_globals.h"
+#include "gui/login/frm_login.h"
 #include "support/address_checker.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
@@ -100,7 +101,7 @@ private slots:
     }
 
     void cancelledLoginEndsWithoutSession() {
-        SaveSetting(kLoginSettingsApp, "Config", "passwd", "");
+        ForgetRememberedPassword();   // from the settings file and from the keyring
         ScriptedPrompts door;
         door.expectModal([](QDialog& login) {
                 showLogin(login);

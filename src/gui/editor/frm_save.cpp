@@ -217,6 +217,7 @@ bool frmSave::DispRec(qint32 idx) {
     }
     IsDirty = false;
     IsLoading = false;
+    loadedRecord_ = r;
     recordLoaded_ = true;
     return true;
 }

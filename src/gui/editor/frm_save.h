@@ -149,6 +149,8 @@ private:
     // Tells about the first text the database cannot hold as typed; true when all fit.
     bool typedTextsFit(const EditorTexts& texts);
     bool SaveRec(const IssueEditorState& state);
+    // A refused update: merge with the newer row and save again (frm_save_conflict.cpp).
+    qint32 SaveAfterConflict(const IssueEditorState& refused);
     int ProductCode(int i = 0) const;   // of cmbProducts(i)
 
     // side commands (frm_save_side_commands.cpp)
@@ -194,6 +196,7 @@ private:
     int OrgAgreeSt = 0;
     int OrgRequesterDept = -1;         // the loaded requester's department, for the leader's confirmation
     bool recordLoaded_ = false;        // an edited request saves only what a complete load put in
+    IssueEditorRecord loadedRecord_;   // the row as loaded, the base of a merge after a refused save
     bool requestAreaEnabled_ = true;   // fraArea(0) tag
     bool answerAreaEnabled_ = true;    // fraArea(1) tag
     bool requesterChanged_ = false;    // lblField(1) tag "Y"

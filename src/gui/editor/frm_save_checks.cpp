@@ -125,7 +125,8 @@ void frmSave::btnSave_Click() {
 }
 
 bool frmSave::SaveRec(const IssueEditorState& state) {
-    const qint32 idx = SaveIssueRecord(state, user_);
+    qint32 idx = SaveIssueRecord(state, user_);
+    if (idx == 0 && EditMode == EditModeEdit) idx = SaveAfterConflict(state);
     if (idx == 0) return false;
     if (EditMode == EditModeNew) {
         CurIdx = idx;

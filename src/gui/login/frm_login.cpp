@@ -3,13 +3,13 @@
 #include "core/db/mysql_connection.h"
 #include "core/db/session.h"
 #include "core/platform/mac_address.h"
-#include "core/platform/settings_store.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/allowed_pc.h"
 #include "core/startup/db_account.h"
 #include "core/startup/identity.h"
 #include "core/startup/login_rules.h"
 #include "core/startup/server_globals.h"
+#include "core/startup/remembered_password.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -19,12 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-
-namespace {
-const QString kConfig = QStringLiteral("Config");
-const QString kSaveKey = QStringLiteral("issave_passwd");
-const QString kPasswordKey = QStringLiteral("passwd");
-}  // namespace
 
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLogin"));
@@ -64,8 +58,10 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     setFixedWidth(320);
 
     // Loading the stored state: setChecked does not count as a click.
-    txtPassword->setText(GetSetting(kLoginSettingsApp, kConfig, kPasswordKey, txtPassword->text()));
-    chkpwdSave->setChecked(GetSetting(kLoginSettingsApp, kConfig, kSaveKey, QStringLiteral("0")) == QLatin1String("1"));
+    const RememberedPassword remembered = LoadRememberedPassword();
+    txtPassword->setText(remembered.password);
+    chkpwdSave->setChecked(remembered.save);
+    keyringNoticeDue_ = remembered.keyringMissing;
     txtPassword->installEventFilter(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
@@ -97,6 +93,7 @@ void frmLogin::FirstActivation() {
     }
     txtUserName->setText(registered);
     txtUserName->setEnabled(false);
+    if (keyringNoticeDue_) tellNoKeyring();
 
     db_ = std::make_unique<cMySQL>();
     if (!db_->real_connect(GetDBServerAddress(), kDBAccount, kDBPassword, kDBAccount, 3306, QString(), 0, false)) {
@@ -122,11 +119,24 @@ void frmLogin::cmdOK_Click() {
 
 void frmLogin::chkpwdSave_Click() {
     const bool save = chkpwdSave->isChecked();
-    SaveSetting(kLoginSettingsApp, kConfig, kSaveKey, save ? QStringLiteral("1") : QStringLiteral("0"));
-    storePassword(save ? txtPassword->text() : QString());
+    SaveRememberedPasswordState(save);
+    if (save) storePassword(txtPassword->text());
+    else ForgetRememberedPassword();
 }
 
-void frmLogin::storePassword(const QString& value) { SaveSetting(kLoginSettingsApp, kConfig, kPasswordKey, value); }
+// Without a keyring the password is not remembered at all: the box clears itself.
+void frmLogin::storePassword(const QString& value) {
+    if (StoreRememberedPassword(value)) return;
+    chkpwdSave->setChecked(false);
+    tellNoKeyring();
+}
+
+void frmLogin::tellNoKeyring() {
+    keyringNoticeDue_ = false;
+    if (keyringNoticeShown_) return;
+    keyringNoticeShown_ = true;
+    MsgInfo(kNoKeyringMessage, QStringLiteral("로그인"));
+}
 
 bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtPassword) {

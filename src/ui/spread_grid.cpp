@@ -395,7 +395,8 @@ void SpreadGrid::contextMenuEvent(QContextMenuEvent* event) {
 
 // ---- export ----------------------------------------------------------------------------
 
-bool SpreadGrid::ExportToXlsx(const QString& path, const QString& sheetName, QString* error) const {
+bool SpreadGrid::ExportToXlsx(const QString& path, const QString& sheetName, QString* error,
+                              const std::function<QString(int col)>& numberFormat) const {
     std::vector<int> cols, rows;
     for (int col = 1; col <= MaxCols(); ++col)
         if (!ColHidden(col)) cols.push_back(col);
@@ -414,6 +415,7 @@ bool SpreadGrid::ExportToXlsx(const QString& path, const QString& sheetName, QSt
             const QColor fore = ForeColor(col, row), back = BackColor(col, row);
             if (fore != Qt::black) cell.fore = fore;
             if (back != Qt::white) cell.back = back;
+            if (numberFormat) cell.numberFormat = numberFormat(col);
         }
         return cell;
     };

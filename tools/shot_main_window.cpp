@@ -1,5 +1,6 @@
 // Saves a picture of the main window as a developer sees it after logging in: the demo
 // data reloaded, the window at its designed size, offscreen. Usage: shot_main_window PNG
+// [TAB]; with a statistics tab (1..3) that page is shown with its charts.
 #include "core/db/session.h"
 #include "core/requests/as_duty.h"
 #include "gui/main_window/frm_main.h"
@@ -9,6 +10,8 @@
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 
@@ -19,8 +22,9 @@ const QString kDeveloper = QStringLiteral("kimcs");
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: shot_main_window OUTPUT.png\n");
+    const int tab = argc == 3 ? QByteArray(argv[2]).toInt() : 0;
+    if (argc < 2 || argc > 3 || (argc == 3 && (tab < 1 || tab > 3))) {
+        std::fprintf(stderr, "usage: shot_main_window OUTPUT.png [statistics tab 1..3]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -42,6 +46,10 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&window) || !prompts.allConsumed()) {
         std::fprintf(stderr, "shot_main_window: the window did not show as expected\n");
         return 1;
+    }
+    if (tab > 0) {
+        window.SSTab1->setCurrentIndex(tab);
+        window.chkChart[tab]->setChecked(true);
     }
     QApplication::processEvents();
     if (!window.grab().save(output)) {

@@ -28,10 +28,11 @@ class FormatCache {
 public:
     explicit FormatCache(lxw_workbook* book) : book_(book) {}
     lxw_format* get(const XlsxCell& cell) {
-        const QString key = QStringLiteral("%1/%2/%3")
+        const QString key = QStringLiteral("%1/%2/%3/%4")
                                 .arg(cell.fore.isValid() ? qint64(rgbOf(cell.fore)) : -1)
                                 .arg(cell.back.isValid() ? qint64(rgbOf(cell.back)) : -1)
-                                .arg(cell.bold);
+                                .arg(cell.bold)
+                                .arg(cell.numberFormat);
         if (lxw_format* found = formats_.value(key)) return found;
         lxw_format* format = workbook_add_format(book_);
         if (cell.fore.isValid()) format_set_font_color(format, rgbOf(cell.fore));
@@ -40,6 +41,7 @@ public:
             format_set_bg_color(format, rgbOf(cell.back));
         }
         if (cell.bold) format_set_bold(format);
+        if (!cell.numberFormat.isEmpty()) format_set_num_format(format, cell.numberFormat.toUtf8().constData());
         formats_.insert(key, format);
         return format;
     }
@@ -77,7 +79,8 @@ bool writeCells(lxw_workbook* book, lxw_worksheet* sheet, const XlsxTable& table
     for (int r = 0; r <= table.rows; ++r) {
         for (int c = 0; c < table.cols; ++c) {
             const XlsxCell cell = table.cell(r, c);
-            lxw_format* format = (cell.fore.isValid() || cell.back.isValid() || cell.bold) ? formats.get(cell) : nullptr;
+            const bool styled = cell.fore.isValid() || cell.back.isValid() || cell.bold || !cell.numberFormat.isEmpty();
+            lxw_format* format = styled ? formats.get(cell) : nullptr;
             double number = 0;
             lxw_error written = LXW_NO_ERROR;
             if (asNumber(cell.text, &number)) {

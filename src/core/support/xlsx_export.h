@@ -11,6 +11,7 @@ struct XlsxCell {
     QColor fore;   // invalid = the workbook's default
     QColor back;
     bool bold = false;
+    QString numberFormat;   // an Excel number format such as "0.0%"; empty = General
 };
 
 struct XlsxTable {

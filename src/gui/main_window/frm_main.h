@@ -21,10 +21,12 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
 class QTextEdit;
 class DeskNoticeBar;
 class SpreadGrid;
+class SummaryChartWidget;
 
 // The developer on A/S duty, proposed by the editor for new A/S requests.
 extern QString gASDutyWorker;
@@ -87,6 +89,8 @@ public:
     QComboBox* cmbYear = nullptr;
     QComboBox* cmbTestSumSect = nullptr;
     QGroupBox* Frame2 = nullptr;                  // waiting requests per developer
+    std::array<QCheckBox*, 4> chkChart{};         // 1..3 by statistics tab: its charts instead of its sheets
+    std::array<SummaryChartWidget*, kSummarySheetCount> chartSum{};   // null for a sheet without a chart
 
     // fraBottom: detail of the current row
     QFrame* fraBottom = nullptr;
@@ -156,6 +160,8 @@ public:
     void FillWaitingSheet();
     void AddSheetTotals(int sheet);
     void OpenSummaryCell(int sheet, int col, int row);
+    void chkChart_Click(int tab);
+    void SaveSummarySheet(int sheet);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -196,12 +202,16 @@ private:
     // commands (frm_main_commands.cpp)
     void connectCommands();
 
-    // statistics (frm_main_stats.cpp, frm_main_stats_fill.cpp, frm_main_stats_drill.cpp)
+    // statistics (frm_main_stats.cpp, frm_main_stats_fill.cpp, frm_main_stats_drill.cpp,
+    // frm_main_stats_chart.cpp, frm_main_stats_export.cpp)
     QWidget* buildDeveloperPage();
     QWidget* buildMonthlyPage();
     QWidget* buildStatusPage();
     QWidget* buildSummaryBar();
     SpreadGrid* buildSummarySheet(int sheet, QWidget* parent);
+    QWidget* buildSheetArea(int sheet, QWidget* parent);
+    QCheckBox* buildChartToggle(int tab, QWidget* parent);
+    void spSum_RightClicked(int sheet);
     void addStatisticsTabs();
     void SetSheetFormulas();
     void setStatisticsDates();
@@ -231,6 +241,7 @@ private:
     std::array<std::pair<QHBoxLayout*, QHBoxLayout*>, 2> viewButtonEdges_{};   // top, bottom of txtDetail
     QList<qint32> recentNumbers_;   // found by number, most recent first
     bool findNumOpensEditor_ = false;   // the "Ctrl" mark of btnFindNum
+    std::array<QStackedWidget*, kSummarySheetCount> stkSum_{};   // a sheet and its chart, one shown
     bool loaded_ = false;
     bool activated_ = false;
     bool easySearchBusy_ = false;   // the tag "Y" of cmbEasySearch: no automatic refresh while set

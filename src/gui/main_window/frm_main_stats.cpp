@@ -107,11 +107,7 @@ SpreadGrid* FrmMain::buildSummarySheet(int sheet, QWidget* parent) {
     connect(grid, &SpreadGrid::AfterUserSort, this, [this, sheet] { AddSheetTotals(sheet); });
     connect(grid, &SpreadGrid::ColWidthChangedByUser, this,
             [this, grid](int col) { SaveSpreadColWidth(*this, *grid, col, QString(), true); });
-    connect(grid, &SpreadGrid::RightClicked, this, [this, grid] {
-        SpreadPopupOptions options;
-        options.useControlIndex = true;
-        ShowSpreadPopupMenu(this, grid, options);
-    });
+    connect(grid, &SpreadGrid::RightClicked, this, [this, sheet] { spSum_RightClicked(sheet); });
     return grid;
 }
 
@@ -137,9 +133,11 @@ QWidget* FrmMain::buildDeveloperPage() {
     }
     btnSum[4] = button(page, QStringLiteral("btnSum_4"), QStringLiteral("새로고침"));
     bar->addWidget(btnSum[4]);
+    bar->addSpacing(12);
+    bar->addWidget(buildChartToggle(kTabDeveloper, page));
     bar->addStretch();
     layout->addLayout(bar);
-    layout->addWidget(buildSummarySheet(kSheetDeveloper, page), 1);
+    layout->addWidget(buildSheetArea(kSheetDeveloper, page), 1);
     return page;
 }
 
@@ -158,9 +156,11 @@ QWidget* FrmMain::buildMonthlyPage() {
     bar->addWidget(cmbUsers[3]);
     btnSum[5] = button(page, QStringLiteral("btnSum_5"), QStringLiteral("새로고침"));
     bar->addWidget(btnSum[5]);
+    bar->addSpacing(12);
+    bar->addWidget(buildChartToggle(kTabMonthly, page));
     bar->addStretch();
     layout->addLayout(bar);
-    layout->addWidget(buildSummarySheet(kSheetMonthly, page), 1);
+    layout->addWidget(buildSheetArea(kSheetMonthly, page), 1);
     return page;
 }
 
@@ -176,6 +176,8 @@ QWidget* FrmMain::buildStatusPage() {
     cmbYear->setObjectName(QStringLiteral("cmbYear"));
     yearBar->addWidget(new QLabel(QStringLiteral("요청년도:"), page));
     yearBar->addWidget(cmbYear);
+    yearBar->addSpacing(12);
+    yearBar->addWidget(buildChartToggle(kTabStatus, page));
     yearBar->addStretch();
     grid->addLayout(yearBar, 0, 0, 1, 3);
 
@@ -190,7 +192,7 @@ QWidget* FrmMain::buildStatusPage() {
         btnSum[sheet] = button(page, QStringLiteral("btnSum_%1").arg(sheet), captions[sheet]);
         bar->addWidget(btnSum[sheet]);
         column->addLayout(bar);
-        column->addWidget(buildSummarySheet(sheet, page), 1);
+        column->addWidget(buildSheetArea(sheet, page), 1);
         grid->addLayout(column, 1, sheet);
     }
 
@@ -206,7 +208,7 @@ QWidget* FrmMain::buildStatusPage() {
     testBar->addWidget(btnSum[3]);
     testBar->addStretch();
     tests->addLayout(testBar);
-    tests->addWidget(buildSummarySheet(kSheetInHouseTests, page), 1);
+    tests->addWidget(buildSheetArea(kSheetInHouseTests, page), 1);
     grid->addLayout(tests, 2, 0);
 
     Frame2 = new QGroupBox(QStringLiteral("개발자별 대기현황"), page);
@@ -219,7 +221,7 @@ QWidget* FrmMain::buildStatusPage() {
     waitingBar->addWidget(btnSum[7]);
     waitingBar->addStretch();
     waiting->addLayout(waitingBar);
-    waiting->addWidget(buildSummarySheet(kSheetWaiting, Frame2), 1);
+    waiting->addWidget(buildSheetArea(kSheetWaiting, Frame2), 1);
     grid->addWidget(Frame2, 2, 1, 1, 2);
     grid->setRowStretch(1, 3);
     grid->setRowStretch(2, 2);

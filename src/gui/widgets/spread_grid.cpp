@@ -414,7 +414,8 @@ void SpreadGrid::contextMenuEvent(QContextMenuEvent* event) {
 
 // ---- export ----------------------------------------------------------------------------
 
-bool SpreadGrid::ExportToXlsx(const QString& path, const QString& sheetName, QString* error, int* cutCells) const {
+bool SpreadGrid::ExportToXlsx(const QString& path, const QString& sheetName, QString* error, int* cutCells,
+                              const std::function<QString(int col)>& numberFormat) const {
     std::vector<int> cols, rows;
     for (int col = 1; col <= MaxCols(); ++col)
         if (!ColHidden(col)) cols.push_back(col);
@@ -433,6 +434,7 @@ bool SpreadGrid::ExportToXlsx(const QString& path, const QString& sheetName, QSt
             const QColor fore = ForeColor(col, row), back = BackColor(col, row);
             if (fore != Qt::black) cell.fore = fore;
             if (back != Qt::white) cell.back = back;
+            if (numberFormat) cell.numberFormat = numberFormat(col);
         }
         return cell;
     };

@@ -3,6 +3,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 class QAbstractButton;
 
 // The program's one grid control: a table view over SpreadModel. Columns and rows count
@@ -93,9 +95,10 @@ public:
     void RememberDesignDefaults();
     void ApplyDesignDefaults();   // font size and row height as designed
 
-    // Writes the shown rows and columns, header row first, as an .xlsx workbook.
+    // Writes the shown rows and columns, header row first, as an .xlsx workbook; the
+    // numbers of a data column take the Excel number format `numberFormat` gives it.
     bool ExportToXlsx(const QString& path, const QString& sheetName, QString* error = nullptr,
-                      int* cutCells = nullptr) const;
+                      int* cutCells = nullptr, const std::function<QString(int col)>& numberFormat = {}) const;
 
     // The cell under a viewport position; (0, 0) when none.
     QPoint CellAt(const QPoint& viewportPos) const;

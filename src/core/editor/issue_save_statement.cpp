@@ -6,6 +6,10 @@
 #include "core/editor/leader_confirmation.h"
 #include "core/support/leading_number.h"
 
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 QString Quoted(const QString& text) { return QLatin1Char('\'') + SqlEscape(text) + QLatin1Char('\''); }
@@ -13,11 +17,131 @@ QString Number(const QString& text) { return QString::number(LeadingNumber(text)
 QString Date(const std::optional<QDate>& date) {
     return QLatin1Char('\'') + (date ? SqlDay(*date) : QString()) + QLatin1Char('\'');
 }
-// An UPDATE keeps the stored code of a list that shows none of its entries (a product
-// since closed for requests, say) instead of writing -1 over it.
-QString Assign(const char* column, int code) {
-    const QString name = QLatin1String(column);
-    return QLatin1Char(',') + name + QLatin1Char('=') + (code == kNoCode ? name : QString::number(code));
+
+// The values a statement writes besides the editor state itself.
+struct SaveValues {
+    const IssueEditorState& s;
+    int agree;
+};
+
+enum class OnInsert { Always, IfFirstAnswer, Never };
+enum class OnUpdate {
+    Always,
+    KnownCode,            // kept as stored when the list shows none of its entries
+    IfRequesterChanged,
+    IfAgreeChanged,
+    IfNamed,              // a newly uploaded file's name; empty means none
+    IfFirstAnswer,
+    Never,                // written by the INSERT only, or by the lock's own expression
+};
+
+// One column of the request as the editor saves it. The INSERT and the UPDATE are both
+// written from this one table, so a column cannot be added to one and missed in the
+// other. The separators keep the INSERT's text as it has always been written.
+struct SavedColumn {
+    const char* name;
+    const char* nameSeparator;    // before the name in the INSERT's column list
+    const char* valueSeparator;   // before the value in the INSERT's VALUES
+    OnInsert onInsert;
+    OnUpdate onUpdate;
+    QString (*value)(const SaveValues&);
+};
+
+QString Code(int code) { return QString::number(code); }
+
+const SavedColumn kSavedColumns[] = {
+    {"rgster", "", " ", OnInsert::Always, OnUpdate::IfRequesterChanged,
+     [](const SaveValues& v) { return Quoted(v.s.requester); }},
+    {"appcode", ", ", ", ", OnInsert::Always, OnUpdate::KnownCode,
+     [](const SaveValues& v) { return Code(v.s.productCode); }},
+    {"rgst_conts", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Quoted(v.s.requestText); }},
+    {"custname", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Quoted(v.s.customer); }},
+    {"req_type", ", ", ", ", OnInsert::Always, OnUpdate::KnownCode,
+     [](const SaveValues& v) { return Code(v.s.reqType); }},
+    {"rgst_status", ", ", ", ", OnInsert::Always, OnUpdate::KnownCode,
+     [](const SaveValues& v) { return Code(v.s.rgstStatus); }},
+    {"agree_st", ", ", ", ", OnInsert::Always, OnUpdate::IfAgreeChanged,
+     [](const SaveValues& v) { return Code(v.agree); }},
+    {"worker", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Quoted(v.s.worker); }},
+    {"priority", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Code(v.s.priority); }},
+    {"priority_reason", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Quoted(v.s.priorityReason); }},
+    {"helper", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Quoted(v.s.helper); }},
+    {"workyn", ", ", ", ", OnInsert::Always, OnUpdate::KnownCode,
+     [](const SaveValues& v) { return Code(v.s.workyn); }},
+    {"work_conts", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Quoted(v.s.answer); }},
+    {"work_status", ", ", ", ", OnInsert::Always, OnUpdate::KnownCode,
+     [](const SaveValues& v) { return Code(v.s.workStatus); }},
+    {"plandate", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Date(v.s.planDate); }},
+    {"enddate", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Date(v.s.endDate); }},
+    {"rate_pt", ", ", ", ", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Number(v.s.testPoint); }},
+    {"rate_pt_memo", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Quoted(v.s.testPointMemo); }},
+    {"work_rate_pt", ", ", ", ", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Number(v.s.workPoint); }},
+    {"work_rate_pt_memo", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Quoted(v.s.workPointMemo); }},
+    {"bug_type", ", ", ", ", OnInsert::Always, OnUpdate::KnownCode,
+     [](const SaveValues& v) { return Code(v.s.bugType); }},
+    {"bug_conts", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Quoted(v.s.bugMemo); }},
+    {"bizseq", ", ", ", ", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Number(v.s.bizSeq); }},
+    // The UPDATE moves the lock's time with its own expression, at the end.
+    {"last_edit_dttm", ",", ",", OnInsert::Always, OnUpdate::Never,
+     [](const SaveValues&) { return QStringLiteral("now()"); }},
+    {"work_level", ", ", ", ", OnInsert::Always, OnUpdate::Never,
+     [](const SaveValues&) { return QStringLiteral("0"); }},
+    {"leadermemo", ", ", ",", OnInsert::Always, OnUpdate::Always,
+     [](const SaveValues& v) { return Quoted(v.s.leaderMemo); }},
+    // A new request's files are recorded once they are uploaded under its number.
+    {"filename1", "", "", OnInsert::Never, OnUpdate::IfNamed,
+     [](const SaveValues& v) { return v.s.newServerFiles[0]; }},
+    {"filename2", "", "", OnInsert::Never, OnUpdate::IfNamed,
+     [](const SaveValues& v) { return v.s.newServerFiles[1]; }},
+    {"filename3", "", "", OnInsert::Never, OnUpdate::IfNamed,
+     [](const SaveValues& v) { return v.s.newServerFiles[2]; }},
+    {"reply_dttm", ", ", ", ", OnInsert::IfFirstAnswer, OnUpdate::IfFirstAnswer,
+     [](const SaveValues&) { return QStringLiteral("now()"); }},
+};
+
+bool Inserted(const SavedColumn& c, const IssueEditorState& s) {
+    return c.onInsert == OnInsert::Always || (c.onInsert == OnInsert::IfFirstAnswer && IsFirstAnswer(s));
+}
+
+// "name=value" for the UPDATE, or nothing when the column is left as stored.
+std::optional<QString> Assignment(const SavedColumn& c, const SaveValues& v) {
+    const QString name = QString::fromLatin1(c.name);
+    const QString value = c.value(v);
+    switch (c.onUpdate) {
+    case OnUpdate::Always: break;
+    case OnUpdate::KnownCode:
+        if (value == Code(kNoCode)) return name + QLatin1Char('=') + name;
+        break;
+    case OnUpdate::IfRequesterChanged:
+        if (!v.s.requesterChanged) return std::nullopt;
+        break;
+    case OnUpdate::IfAgreeChanged:
+        if (v.agree == v.s.orgAgreeSt) return std::nullopt;
+        break;
+    case OnUpdate::IfNamed:
+        if (value.isEmpty()) return std::nullopt;
+        return name + QLatin1Char('=') + Quoted(value);
+    case OnUpdate::IfFirstAnswer:
+        if (!IsFirstAnswer(v.s)) return std::nullopt;
+        break;
+    case OnUpdate::Never: return std::nullopt;
+    }
+    return name + QLatin1Char('=') + value;
 }
 
 }  // namespace
@@ -39,74 +163,28 @@ int AgreeForUpdate(const IssueEditorState& state, const EditorUser& user) {
 }
 
 QString BuildIssueInsert(const IssueEditorState& s) {
-    const bool reply = IsFirstAnswer(s);
-    QString sql = QStringLiteral("insert into issues") +
-                  QStringLiteral(" (rgster, appcode, rgst_conts, custname, req_type, rgst_status, agree_st") +
-                  QStringLiteral(", worker, priority, priority_reason, helper, workyn, work_conts, work_status, plandate, enddate") +
-                  QStringLiteral(", rate_pt, rate_pt_memo, work_rate_pt, work_rate_pt_memo, bug_type, bug_conts, bizseq,last_edit_dttm, work_level, leadermemo") +
-                  (reply ? QStringLiteral(", reply_dttm") : QString()) + QStringLiteral(")") + QStringLiteral(" VALUES (");
-    sql += QLatin1Char(' ') + Quoted(s.requester);
-    sql += QStringLiteral(", ") + QString::number(s.productCode);
-    sql += QLatin1Char(',') + Quoted(s.requestText);
-    sql += QLatin1Char(',') + Quoted(s.customer);
-    sql += QStringLiteral(", ") + QString::number(s.reqType);
-    sql += QStringLiteral(", ") + QString::number(s.rgstStatus);
-    sql += QStringLiteral(", ") + QString::number(AgreeForInsert(s.reqType));
-    sql += QLatin1Char(',') + Quoted(s.worker);
-    sql += QLatin1Char(',') + QString::number(s.priority);
-    sql += QLatin1Char(',') + Quoted(s.priorityReason);
-    sql += QLatin1Char(',') + Quoted(s.helper);
-    sql += QStringLiteral(", ") + QString::number(s.workyn);
-    sql += QLatin1Char(',') + Quoted(s.answer);
-    sql += QStringLiteral(", ") + QString::number(s.workStatus);
-    sql += QLatin1Char(',') + Date(s.planDate);
-    sql += QLatin1Char(',') + Date(s.endDate);
-    sql += QStringLiteral(", ") + Number(s.testPoint);
-    sql += QLatin1Char(',') + Quoted(s.testPointMemo);
-    sql += QStringLiteral(", ") + Number(s.workPoint);
-    sql += QLatin1Char(',') + Quoted(s.workPointMemo);
-    sql += QStringLiteral(", ") + QString::number(s.bugType);
-    sql += QLatin1Char(',') + Quoted(s.bugMemo);
-    sql += QStringLiteral(", ") + Number(s.bizSeq);
-    sql += QStringLiteral(",now()");
-    sql += QStringLiteral(", 0");
-    sql += QLatin1Char(',') + Quoted(s.leaderMemo);
-    if (reply) sql += QStringLiteral(", now()");
-    return sql + QStringLiteral(" )");
+    const SaveValues v{s, AgreeForInsert(s.reqType)};
+    QString names;
+    QString values;
+    for (const SavedColumn& c : kSavedColumns) {
+        if (!Inserted(c, s)) continue;
+        names += QLatin1String(c.nameSeparator) + QLatin1String(c.name);
+        values += QLatin1String(c.valueSeparator) + c.value(v);
+    }
+    return QStringLiteral("insert into issues (") + names + QStringLiteral(") VALUES (") + values +
+           QStringLiteral(" )");
 }
 
 QString BuildIssueUpdate(const IssueEditorState& s, const EditorUser& user) {
-    const int agree = AgreeForUpdate(s, user);
-    QString sql = QStringLiteral("update issues set");
-    sql += QLatin1Char(' ') + Assign("appcode", s.productCode).mid(1);
-    if (s.requesterChanged) sql += QStringLiteral(",rgster=") + Quoted(s.requester);
-    sql += QStringLiteral(",rgst_conts=") + Quoted(s.requestText);
-    sql += QStringLiteral(",custname=") + Quoted(s.customer);
-    sql += Assign("req_type", s.reqType);
-    sql += Assign("rgst_status", s.rgstStatus);
-    if (agree != s.orgAgreeSt) sql += QStringLiteral(",agree_st=") + QString::number(agree);
-    sql += QStringLiteral(",worker=") + Quoted(s.worker);
-    sql += QStringLiteral(",priority=") + QString::number(s.priority);
-    sql += QStringLiteral(",priority_reason=") + Quoted(s.priorityReason);
-    sql += QStringLiteral(",helper=") + Quoted(s.helper);
-    sql += Assign("workyn", s.workyn);
-    sql += QStringLiteral(",work_conts=") + Quoted(s.answer);
-    sql += Assign("work_status", s.workStatus);
-    sql += QStringLiteral(",plandate=") + Date(s.planDate);
-    sql += QStringLiteral(",enddate=") + Date(s.endDate);
-    sql += QStringLiteral(",rate_pt=") + Number(s.testPoint);
-    sql += QStringLiteral(",rate_pt_memo=") + Quoted(s.testPointMemo);
-    sql += QStringLiteral(",work_rate_pt=") + Number(s.workPoint);
-    sql += QStringLiteral(",work_rate_pt_memo=") + Quoted(s.workPointMemo);
-    sql += Assign("bug_type", s.bugType);
-    sql += QStringLiteral(",bug_conts=") + Quoted(s.bugMemo);
-    sql += QStringLiteral(",bizseq=") + Number(s.bizSeq);
-    sql += QStringLiteral(",leadermemo=") + Quoted(s.leaderMemo);
-    for (int i = 0; i < 3; ++i)
-        if (!s.newServerFiles[i].isEmpty())
-            sql += QStringLiteral(",filename%1=").arg(i + 1) + Quoted(s.newServerFiles[i]);
-    if (IsFirstAnswer(s)) sql += QStringLiteral(",reply_dttm=now()");
-    sql += MoveLastEditTime();
+    const SaveValues v{s, AgreeForUpdate(s, user)};
+    QStringList sets;
+    for (const SavedColumn& c : kSavedColumns)
+        if (const auto assignment = Assignment(c, v)) sets << *assignment;
+    // The product leads the list, as the statement has always been written.
+    const auto product = std::find_if(sets.begin(), sets.end(),
+                                      [](const QString& set) { return set.startsWith(QStringLiteral("appcode=")); });
+    sets.move(int(product - sets.begin()), 0);
+    const QString sql = QStringLiteral("update issues set ") + sets.join(QLatin1Char(',')) + MoveLastEditTime();
     return GuardedByLastEdit(sql + QStringLiteral(" where idx = ") + QString::number(s.curIdx), s.lastEditToken);
 }
 

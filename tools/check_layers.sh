@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when an include runs against the layers: core never includes gui or app, gui
+# Fails when an include runs against the layers: core never includes gui, app or a
+# widget header (its Qt include path reaches QtWidgets/ by the folder name), gui
 # never includes app, and only the platform layer includes operating-system or curl
 # headers, so the rest of the tree stays portable.
 # Usage: check_layers.sh [src folder]  (default: src of this checkout)
@@ -15,6 +16,8 @@ report() {  # report "why" lines...
 }
 report "core includes gui or app" \
   "$(grep -rnE '#include "(gui|app)/' "$SRC/core" || true)"
+report "core includes a widget header" \
+  "$(grep -rnE '#include <(QtWidgets/|QtCharts/|QWidget>|QDialog>)' "$SRC/core" || true)"
 report "gui includes app" \
   "$(grep -rnE '#include "app/' "$SRC/gui" || true)"
 report "operating-system or curl header outside core/platform" \

@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    PrepareApplication();
     QtPrompts door;
     setPrompts(&door);
     if (!Main()) return 0;

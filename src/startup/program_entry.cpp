@@ -13,7 +13,25 @@
 #include "startup/server_address_util.h"
 #include "startup/server_globals.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 QString GetDBServerAddress() { return gDBServer; }
+
+void PrepareApplication() {
+    static QTranslator* qtTexts = nullptr;
+    if (!qtTexts) {
+        qtTexts = new QTranslator(QCoreApplication::instance());
+        if (qtTexts->load(QLocale(QLocale::Korean), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTexts);
+    }
+    // A window without a title of its own is shown under the application's name. The display
+    // name would be appended to every titled window as well, so the name carries the title.
+    QCoreApplication::setApplicationName(gAppTitle);
+}
 
 bool DBConnect() {
     if (!DBInit(gDBServer, kDBAccount, kDBPassword, kDBAccount, QString(), 0, kDBCharSet)) return false;

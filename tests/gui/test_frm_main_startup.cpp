@@ -231,11 +231,13 @@ private slots:
 
     void resizedWindowReopensAtItsSize() {
         QVERIFY(fixture->LogInAs("tlm"));
+        QSize size;
         {
             FrmMain window;
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.resize(900, 700);
+            size = QSize(window.minimumWidth() + 40, 700);   // smaller than it opens, within what it allows
+            window.resize(size);
             QTest::qWait(20);
             ScriptedPrompts door;
             door.expectEnd();
@@ -243,7 +245,7 @@ private slots:
         }
         QVERIFY(TestDatabase::OpenSession());
         FrmMain again;
-        QCOMPARE(again.size(), QSize(900, 700));
+        QCOMPARE(again.size(), size);
     }
 };
 

@@ -1,29 +1,41 @@
-// Saves a picture of the main window as a developer sees it after logging in: the demo
-// data reloaded, the window at its designed size, offscreen. Usage: shot_main_window PNG
+// Saves pictures of the program as a developer sees it after logging in: the demo data
+// reloaded, each window at its designed size, offscreen. Usage:
+//   shot_main_window MAIN.png [EDITOR.png STATISTICS.png]
+// The editor shows somebody else's request; the statistics are the per-developer page.
 #include "db/session.h"
 #include "issues/as_duty.h"
 #include "issues/frm_main.h"
+#include "issues/frm_save.h"
 #include "platform/clock.h"
 #include "startup/identity.h"
+#include "startup/program_entry.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 
 namespace {
 const QString kDeveloper = QStringLiteral("kimcs");
+
+bool save(QWidget& window, const QString& output) {
+    QApplication::processEvents();
+    if (window.grab().save(output)) return true;
+    std::fprintf(stderr, "shot_main_window: cannot write %s\n", qPrintable(output));
+    return false;
 }
+}  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: shot_main_window OUTPUT.png\n");
+    PrepareApplication();
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: shot_main_window MAIN.png [EDITOR.png STATISTICS.png]\n");
         return 2;
     }
-    const QString output = QString::fromLocal8Bit(argv[1]);
 
     MainWindowFixture fixture;
     if (!fixture.ready() || !fixture.LogInAs(kDeveloper)) {
@@ -39,14 +51,23 @@ int main(int argc, char* argv[]) {
     FrmMain window;
     window.resize(1480, 900);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window) || !prompts.allConsumed()) {
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&] { return prompts.allConsumed(); })) {
         std::fprintf(stderr, "shot_main_window: the window did not show as expected\n");
         return 1;
     }
-    QApplication::processEvents();
-    if (!window.grab().save(output)) {
-        std::fprintf(stderr, "shot_main_window: cannot write %s\n", qPrintable(output));
+    if (!save(window, QString::fromLocal8Bit(argv[1]))) return 1;
+    if (argc == 2) return 0;
+
+    const QString other = IssuesWhere(QStringLiteral("a.rgster <> '") + gUserName + QStringLiteral("' and a.agree_st = 1")).value(0);
+    frmSave editor;
+    if (other.isEmpty() || !editor.OpenRec(other.toInt())) {
+        std::fprintf(stderr, "shot_main_window: no request of somebody else to show in the editor\n");
         return 1;
     }
-    return 0;
+    editor.show();
+    if (!QTest::qWaitForWindowExposed(&editor) || !save(editor, QString::fromLocal8Bit(argv[2]))) return 1;
+    editor.hide();
+
+    window.SSTab1->setCurrentIndex(1);
+    return save(window, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

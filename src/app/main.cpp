@@ -20,6 +20,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
+    PrepareApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/reqora.png")));
     if (InstalledFromPackage()) SetProgramFolder(PackageDataFolder());
     QtPrompts door;

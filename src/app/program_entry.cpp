@@ -10,6 +10,24 @@
 #include "core/startup/server_address_util.h"
 #include "core/startup/server_globals.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void PrepareApplication() {
+    static QTranslator* qtTexts = nullptr;
+    if (!qtTexts) {
+        qtTexts = new QTranslator(QCoreApplication::instance());
+        if (qtTexts->load(QLocale(QLocale::Korean), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTexts);
+    }
+    // A window without a title of its own is shown under the application's name. The display
+    // name would be appended to every titled window as well, so the name carries the title.
+    QCoreApplication::setApplicationName(gAppTitle);
+}
+
 FrmMain* Main() {
     const bool another = AnotherInstanceRunning();
     if (another && MsgQuestion(QStringLiteral("이미 프로그램이 실행중입니다.") + QStringLiteral("\r\n\r\n") +

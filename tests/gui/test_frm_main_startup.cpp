@@ -232,6 +232,7 @@ private slots:
 
     void resizedWindowReopensAtItsSize() {
         QVERIFY(fixture->LogInAs("kimcs"));
+        QSize size;
         {
             FrmMain window;
             ScriptedPrompts door;
@@ -239,14 +240,15 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTRY_VERIFY(door.allConsumed());
-            window.resize(900, 700);
-            QTRY_COMPARE(window.size(), QSize(900, 700));
+            size = QSize(window.minimumWidth() + 40, 700);   // smaller than it opens, within what it allows
+            window.resize(size);
+            QTRY_COMPARE(window.size(), size);
             door.expectEnd();
             window.close();
         }
         QVERIFY(TestDatabase::OpenSession());
         FrmMain again;
-        QCOMPARE(again.size(), QSize(900, 700));
+        QCOMPARE(again.size(), size);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/editor/issue_copy.h"
 #include "core/editor/issue_editor_reactions.h"
 #include "gui/widgets/checked_date_picker.h"
+#include "gui/widgets/form_helpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -159,7 +160,8 @@ void frmSave::buildWindow() {
     request->addWidget(Label2[25], 2, 2);
     request->addWidget(txtField[5], 2, 3, 1, 4);
 
-    txtField[1] = textBox(fraArea[0], QStringLiteral("txtField_1"), 110);
+    // Four lines at least: the whole editor then fits a screen 720 pixels high.
+    txtField[1] = textBox(fraArea[0], QStringLiteral("txtField_1"), 66);
     btnReqCancel = button(fraArea[0], QStringLiteral("btnReqCancel"), QStringLiteral("요청취소"));
     auto* requestCaption = new QVBoxLayout;
     requestCaption->addWidget(label(fraArea[0], QStringLiteral("요청내용:")));
@@ -193,7 +195,7 @@ void frmSave::buildWindow() {
     btnFileDownloadAll = button(fraDownloads, QStringLiteral("btnFileDownloadAll"), QStringLiteral("첨부파일 다운로드"));
     btnFileDownloadAll->hide();
     btnFileDownloadAll->setEnabled(false);
-    files->addWidget(btnFileDownloadAll, 0, 3, 3, 1);
+    files->addWidget(btnFileDownloadAll, 0, 3, 3, 1, Qt::AlignTop);
     files->setColumnStretch(0, 1);
     ProgressBar1 = new QProgressBar(fraDownloads);   // laid over the slot being sent
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -255,7 +257,7 @@ void frmSave::buildWindow() {
     tools->addWidget(btnPrioHelp);
     answer->addWidget(answerTools, 1, 4, 1, 4);
 
-    txtField[2] = textBox(fraArea[1], QStringLiteral("txtField_2"), 110);
+    txtField[2] = textBox(fraArea[1], QStringLiteral("txtField_2"), 66);
     auto* answerCaption = label(fraArea[1], QStringLiteral("답변내용(&D):"));
     answerCaption->setBuddy(txtField[2]);
     answer->addWidget(answerCaption, 2, 0, Qt::AlignTop);
@@ -361,6 +363,19 @@ void frmSave::buildWindow() {
     commands->addWidget(btnClose);
     layout->addLayout(commands);
     resize(1000, 820);
+
+    ChainTabOrder({cmbTestType, btnTestVer, btnBizLogTo,
+                   txtField[0], btnMyName[0], btnCustomerSelf, btnBeta, cmbField[6], btnASText[0], btnASText[1],
+                   btnASText[2], cmbField[0], btnProductFind[0], cmbProducts[0], cmbUsers[3], cmbField[5], txtField[5],
+                   btnReqCancel, txtField[1],
+                   txtFilePath[0], btnSelectFile[0], btnDelFile[0], btnFileDownloadAll, txtFilePath[1], btnSelectFile[1],
+                   btnDelFile[1], txtFilePath[2], btnSelectFile[2], btnDelFile[2],
+                   cmbUsers[0], cmbUsers[1], cmbField[1], cmbField[2], dpDate[0], dpDate[1], cmbTemplate, btnTime[0],
+                   btnTime[1], btnPrio[0], btnPrio[1], btnPrio[2], btnPrio[3], btnPrio[4], btnPrioHelp, txtField[2],
+                   cmbWorkPoint, cmbWorkPointDesc, btnWorkPointHelp, cmbTestPoint, cmbTestPointDesc, cmbField[7], txtField[3],
+                   cmbProducts[1], cmbUsers[2], cmbField[3], cmbField[4], txtField[4], btnCopySave, btnCopyClose,
+                   txtField[6], btn_memo,
+                   btnCopy[0], btnCopy[1], btnMy, btnMyDev, btnWorkSchedule, btnSave, btnClose});
 }
 
 // fraCopyArea: a copy of the request shown, with its own product, developer and answer

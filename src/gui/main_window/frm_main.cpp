@@ -11,8 +11,10 @@
 #include "core/startup/db_connect.h"
 #include "gui/main_window/desk_notice_widget.h"
 #include "gui/widgets/spread_grid.h"
+#include "gui/widgets/form_helpers.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTextEdit>
@@ -30,16 +33,31 @@ QString gASDutyWorker;
 
 namespace {
 const QString kConfig = QStringLiteral("Config");
-// Below this size (8000 twips) the filter rows no longer fit.
+// The window is never smaller than 8000 twips a side, nor than its rows need to show every
+// caption whole once they have wrapped at that width.
 constexpr int kMinimumSide = 8000 / 15;
 }  // namespace
 
 FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmMain"));
     buildWindow();
+    chainTabOrder();
     buildShortcuts();
     connectCommands();
     Form_Load();
+    fitMinimumSize();
+}
+
+// Runs once the lists are filled and the user's extras shown, as they decide the widths.
+void FrmMain::fitMinimumSize() {
+    ensurePolished();
+    layout()->activate();
+    // The tab row does not wrap: every tab and the counter bar beside them must fit on it.
+    const QMargins margins = layout()->contentsMargins();
+    const int tabRow = SSTab1->findChild<QTabBar*>()->sizeHint().width() + SSTab1->cornerWidget()->sizeHint().width() +
+                       margins.left() + margins.right() + 8;
+    const int width = std::max({kMinimumSide, layout()->minimumSize().width(), tabRow});
+    setMinimumSize(width, qMax(kMinimumSide, layout()->minimumHeightForWidth(width)));
 }
 
 FrmMain::~FrmMain() = default;
@@ -62,8 +80,17 @@ void FrmMain::buildWindow() {
     deskNotices = new DeskNoticeBar(this);
     layout->addWidget(deskNotices);
     connect(deskNotices, &DeskNoticeBar::openRequested, this, [this](qint32 idx) { OpenEditor(idx, -1); });
-    setMinimumSize(kMinimumSide, kMinimumSide);
     resize(1480, 900);
+}
+
+// Tab follows the reading order where the controls were made in another: the department
+// after the people, the score list before the number search, the counter bar beside the
+// tabs before the list, the "□" buttons above the detail texts.
+void FrmMain::chainTabOrder() {
+    ChainTabOrder({btnMyName[2], cmbDept});
+    ChainTabOrder({txtSearch[1], cmbPointCond[1], btnFindNum, txtSearch[2], txtSearch[3]});
+    ChainTabOrder({SSTab1->findChild<QTabBar*>(), chkExclude[0], chkExclude[1], btnSum[6], spList});
+    ChainTabOrder({btnView[0], btnView[1], txtDetail[0], txtDetail[1]});
 }
 
 // The window sees these keys before its controls, and only without Shift, Ctrl or Alt.

@@ -176,6 +176,8 @@ private:
     void Form_Unload();
     void buildWindow();
     void buildShortcuts();
+    void fitMinimumSize();
+    void chainTabOrder();
     void loadSettings();
     void storeSetting(const QString& key, const QString& value);
     QString caption() const;

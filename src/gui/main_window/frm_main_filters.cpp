@@ -16,6 +16,7 @@
 #include "gui/dialogs/frm_easy_date.h"
 #include "gui/dialogs/frm_product_find.h"
 #include "gui/widgets/spread_grid.h"
+#include "gui/widgets/flow_layout.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -23,12 +24,13 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -57,7 +59,8 @@ QFrame* FrmMain::buildTopFrame() {
     fraTop1 = new QFrame(this);
     fraTop1->setObjectName(QStringLiteral("fraTop1"));
     fraTop1->setFrameShape(QFrame::StyledPanel);
-    auto* row = new QHBoxLayout(fraTop1);
+    // The rows wrap in a narrow window rather than squeeze their captions.
+    auto* row = new FlowLayout(fraTop1, 3, 2);
     row->setContentsMargins(4, 2, 4, 2);
     const QStringList captions = EasySearchButtonCaptions();
     for (int i = 0; i < 8; ++i) {
@@ -82,8 +85,14 @@ QFrame* FrmMain::buildTopFrame() {
                                                      btnRefresh, cmbSort, btnAdd, btnEdit, btnDel, btnDelAllFiles,
                                                      btnDevOnly, btnClose})
         row->addWidget(w);
-    row->addStretch();
-    row->setSpacing(3);
+    // Buttons only as wide as their captions need, so the toolbar keeps to one line at the
+    // opening width.
+    for (QPushButton* b : fraTop1->findChildren<QPushButton*>()) {
+        const QStyle* style = b->style();
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 16 +
+                           style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+    }
     for (QComboBox* box : {cmbEasySearch, cmbPriority, cmbPointCond[0], cmbSort})
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
@@ -108,10 +117,18 @@ QFrame* FrmMain::buildFilterFrame() {
     fraTop2 = new QFrame(this);
     fraTop2->setObjectName(QStringLiteral("fraTop2"));
     fraTop2->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(fraTop2);
-    grid->setContentsMargins(4, 2, 4, 2);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
+    // Three rows of groups (a caption with its controls); a row wraps between groups in a
+    // narrow window.
+    auto* rows = new QVBoxLayout(fraTop2);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(2);
+    auto group = [](std::initializer_list<QWidget*> widgets) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(3);
+        for (QWidget* w : widgets) line->addWidget(w);
+        return line;
+    };
+    auto* period = new FlowLayout(nullptr, 8, 2);
 
     // Row 0: period, product, people, department
     cmbTerm = combo(fraTop2, QStringLiteral("cmbTerm"), TermEntries());
@@ -128,45 +145,37 @@ QFrame* FrmMain::buildFilterFrame() {
     cmbProducts = combo(fraTop2, QStringLiteral("cmbProducts"));
     const QString userCaptions[3] = {QStringLiteral("요청자:"), QStringLiteral("개발자:"), QStringLiteral("도운자:")};
     cmbDept = combo(fraTop2, QStringLiteral("cmbDept"));
-    int col = 0;
-    grid->addWidget(cmbTerm, 0, col++);
-    grid->addWidget(dpTerm[0], 0, col++);
-    grid->addWidget(label(fraTop2, QStringLiteral("~")), 0, col++);
-    grid->addWidget(dpTerm[1], 0, col++);
-    grid->addWidget(cmdAdvn[0], 0, col++);
-    grid->addWidget(btnProductFind, 0, col++);
-    grid->addWidget(cmbProducts, 0, col++, 1, 2);
-    ++col;
+    period->addLayout(group({cmbTerm, dpTerm[0], label(fraTop2, QStringLiteral("~")), dpTerm[1], cmdAdvn[0]}));
+    period->addLayout(group({btnProductFind, cmbProducts}));
     for (int i = 0; i < 3; ++i) {
         cmbUsers[i] = combo(fraTop2, QStringLiteral("cmbUsers_%1").arg(i));
         btnMyName[i] = button(fraTop2, QStringLiteral("btnMyName_%1").arg(i), QStringLiteral("Me"));
         btnMyName[i]->setFixedWidth(32);
-        grid->addWidget(label(fraTop2, userCaptions[i]), 0, col++);
-        grid->addWidget(cmbUsers[i], 0, col++);
-        grid->addWidget(btnMyName[i], 0, col++);
+        period->addLayout(group({label(fraTop2, userCaptions[i]), cmbUsers[i], btnMyName[i]}));
         connect(btnMyName[i], &QPushButton::clicked, this, [this, i] { selectMyName(i); });
     }
-    grid->addWidget(cmbDept, 0, col++);
+    period->addWidget(cmbDept);
+    rows->addLayout(period);
     for (QComboBox* typed : {cmbProducts, cmbUsers[0], cmbUsers[1], cmbUsers[2]}) {
         typed->setEditable(true);
         typed->setInsertPolicy(QComboBox::NoInsert);
         typed->installEventFilter(this);   // the list keeps the focus for its line edit
         typed->setMinimumContentsLength(8);
+        typed->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
+    cmbProducts->setMinimumContentsLength(16);
 
     // Row 1: code conditions and check boxes
     const QString codeCaptions[11] = {{}, QStringLiteral("가능:"), {}, {}, {}, QStringLiteral("진행상태:"),
                                       QStringLiteral("요청상태:"), {}, {}, QStringLiteral("요청구분:"),
                                       QStringLiteral("팀장확인:")};
-    auto* codes = new QHBoxLayout;
+    auto* codes = new FlowLayout(nullptr, 9, 2);
     for (int i : kCodeLists) {
         cmbCode[i] = combo(fraTop2, QStringLiteral("cmbCode_%1").arg(i));
+        cmbCode[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         chkNotCond[i] = new QCheckBox(QStringLiteral("≠"), fraTop2);
         chkNotCond[i]->setObjectName(QStringLiteral("chkNotCond_%1").arg(i));
-        codes->addWidget(label(fraTop2, codeCaptions[i]));
-        codes->addWidget(cmbCode[i]);
-        codes->addWidget(chkNotCond[i]);
-        codes->addSpacing(6);
+        codes->addLayout(group({label(fraTop2, codeCaptions[i]), cmbCode[i], chkNotCond[i]}));
     }
     const QString checkCaptions[4] = {{}, QStringLiteral("사내테스트 제외"), QStringLiteral("첨부파일만"),
                                       QStringLiteral("미진행건만 보기")};
@@ -175,8 +184,7 @@ QFrame* FrmMain::buildFilterFrame() {
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
         codes->addWidget(Check1[i]);
     }
-    codes->addStretch();
-    grid->addLayout(codes, 1, 0, 1, col);
+    rows->addLayout(codes);
 
     // Row 2: text searches, scores, request numbers
     cmbType = combo(fraTop2, QStringLiteral("cmbType"), SearchTargetEntries());
@@ -195,25 +203,21 @@ QFrame* FrmMain::buildFilterFrame() {
     btnFindNum->setToolTip(QStringLiteral("우클릭: 최근 글번호, Ctrl+클릭:수정창"));
     btnFindNum->installEventFilter(this);
     connect(btnFindNum, &QPushButton::clicked, this, &FrmMain::btnFindNum_Click);
-    auto* texts = new QHBoxLayout;
-    texts->addWidget(cmbType);
-    texts->addWidget(txtSearch[0], 2);
-    texts->addWidget(label(fraTop2, QStringLiteral("업체명:")));
-    texts->addWidget(txtSearch[1], 1);
+    txtSearch[1]->setMinimumWidth(140);
+    auto* texts = new FlowLayout(nullptr, 8, 2);
+    texts->addLayout(group({cmbType, txtSearch[0]}));
+    texts->addLayout(group({label(fraTop2, QStringLiteral("업체명:")), txtSearch[1]}));
     texts->addWidget(cmbPointCond[1]);
-    texts->addSpacing(12);
-    texts->addWidget(btnFindNum);
-    texts->addWidget(txtSearch[2]);
-    texts->addWidget(label(fraTop2, QStringLiteral("~")));
-    texts->addWidget(txtSearch[3]);
-    texts->addStretch();
+    texts->addLayout(group({btnFindNum, txtSearch[2], label(fraTop2, QStringLiteral("~")), txtSearch[3]}));
     const QString helpCaptions[2] = {QStringLiteral("점수기준?"), QStringLiteral("?")};
     for (int i = 0; i < 2; ++i) {
         btnHelp[i] = button(fraTop2, QStringLiteral("btnHelp_%1").arg(i), helpCaptions[i]);
         texts->addWidget(btnHelp[i]);
         connect(btnHelp[i], &QPushButton::clicked, this, [this, i] { btnHelp_Click(i); });
     }
-    grid->addLayout(texts, 2, 0, 1, col);
+    rows->addLayout(texts);
+    for (QComboBox* box : {cmbTerm, cmbDept, cmbType, cmbPointCond[1]})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     connect(cmdAdvn[0], &QPushButton::clicked, this, &FrmMain::cmdAdvn_Click);
     connect(btnProductFind, &QPushButton::clicked, this, &FrmMain::btnProductFind_Click);

@@ -15,6 +15,7 @@
 #include "gui/widgets/spread_layout_ini.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_popup_menu.h"
+#include "gui/widgets/elided_label.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,7 +87,7 @@ QFrame* FrmMain::buildBottomFrame() {
     header->addWidget(lblSEQ);
     header->addSpacing(4);   // 60 twips after the number
     for (int i : {0, 1, 2, 3, 6, 8}) {
-        lblField[i] = new QLabel(fraBottom);
+        lblField[i] = new ElidedLabel(fraBottom);   // a long customer name must not push 글자크기 away
         lblField[i]->setObjectName(QStringLiteral("lblField_%1").arg(i));
         lblField[i]->setAutoFillBackground(true);
         if (i == 6) header->addSpacing(16);

@@ -46,3 +46,11 @@ void SelectActiveText() {
     else if (auto* text = qobject_cast<QTextEdit*>(focused)) text->selectAll();
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(focused)) plain->selectAll();
 }
+
+void ChainTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* before = nullptr;
+    for (QWidget* control : controls) {
+        if (before) QWidget::setTabOrder(before, control);
+        before = control;
+    }
+}

@@ -1,4 +1,7 @@
 #pragma once
+#include <initializer_list>
+
+class QWidget;
 
 // Keyboard helpers shared by the windows.
 
@@ -9,3 +12,7 @@ bool KeyAsTab(int key);
 // Selects the whole text of the focused control of the active window (text boxes call it
 // when they receive the focus).
 void SelectActiveText();
+
+// Tab visits the controls in this order (the window's reading order); controls not named keep
+// their places after the last one they followed.
+void ChainTabOrder(std::initializer_list<QWidget*> controls);

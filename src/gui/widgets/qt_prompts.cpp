@@ -2,6 +2,7 @@
 
 #include "gui/widgets/frm_float_msg.h"
 #include "gui/widgets/popup_menu.h"
+#include "core/platform/app_title.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,19 +21,32 @@
 
 namespace {
 
-// Gives the focus back to the control that had it when the box opened.
+// Gives the focus back to the control that had it when the box opened; when the answer hid
+// or disabled that control meanwhile, to the next one of its window that can take it.
 class FocusKeeper {
 public:
     FocusKeeper() : widget_(QApplication::focusWidget()) {}
     ~FocusKeeper() {
-        if (widget_) widget_->setFocus();
+        if (!widget_) return;
+        QWidget* target = widget_;
+        while (!canTakeFocus(target)) {
+            target = target->nextInFocusChain();
+            if (target == widget_) return;
+        }
+        target->setFocus();
     }
 
 private:
+    bool canTakeFocus(const QWidget* w) const {
+        return w->window() == widget_->window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    }
     QPointer<QWidget> widget_;
 };
 
 QWidget* activeWindow() { return QApplication::activeWindow(); }
+
+// Every box carries a title: its own, or the program's.
+QString boxTitle(const QString& title) { return title.isEmpty() ? gAppTitle : title; }
 
 }  // namespace
 
@@ -42,13 +56,13 @@ void QtPrompts::message(MsgKind kind, const QString& text, const QString& title)
                                    : kind == MsgKind::Warning ? QMessageBox::Warning
                                    : kind == MsgKind::Error   ? QMessageBox::Critical
                                                               : QMessageBox::NoIcon;
-    QMessageBox box(icon, title, text, QMessageBox::Ok, activeWindow());
+    QMessageBox box(icon, boxTitle(title), text, QMessageBox::Ok, activeWindow());
     box.exec();
 }
 
 bool QtPrompts::question(const QString& text, const QString& title, bool defaultYes) {
     FocusKeeper keep;
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, activeWindow());
+    QMessageBox box(QMessageBox::Question, boxTitle(title), text, QMessageBox::Yes | QMessageBox::No, activeWindow());
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -56,24 +70,24 @@ bool QtPrompts::question(const QString& text, const QString& title, bool default
 std::optional<QString> QtPrompts::input(const QString& prompt, const QString& title, const QString& preset) {
     FocusKeeper keep;
     bool ok = false;
-    const QString answer = QInputDialog::getText(activeWindow(), title, prompt, QLineEdit::Normal, preset, &ok);
+    const QString answer = QInputDialog::getText(activeWindow(), boxTitle(title), prompt, QLineEdit::Normal, preset, &ok);
     if (!ok) return std::nullopt;
     return answer;
 }
 
 QString QtPrompts::openFile(const QString& title, const QString& filter, const QString& dir) {
     FocusKeeper keep;
-    return QFileDialog::getOpenFileName(activeWindow(), title, dir, filter);
+    return QFileDialog::getOpenFileName(activeWindow(), boxTitle(title), dir, filter);
 }
 
 QString QtPrompts::saveFile(const QString& title, const QString& filter, const QString& suggested) {
     FocusKeeper keep;
-    return QFileDialog::getSaveFileName(activeWindow(), title, suggested, filter);
+    return QFileDialog::getSaveFileName(activeWindow(), boxTitle(title), suggested, filter);
 }
 
 std::optional<QColor> QtPrompts::color(const QString& title, const QColor& start) {
     FocusKeeper keep;
-    const QColor chosen = QColorDialog::getColor(start, activeWindow(), title);
+    const QColor chosen = QColorDialog::getColor(start, activeWindow(), boxTitle(title));
     if (!chosen.isValid()) return std::nullopt;
     return chosen;
 }

@@ -12,6 +12,7 @@ void CommonSpreadDesign(SpreadGrid* grid, bool readOnly, bool clearRows, bool so
         if (singleRow) {
             grid->setSelectionBehavior(QAbstractItemView::SelectRows);
             grid->setSelectionMode(QAbstractItemView::SingleSelection);
+            grid->setTabKeyNavigation(false);   // rows are chosen whole: Tab goes on to the next control
         }
         grid->SetAllLocked(true);
     }

@@ -255,11 +255,7 @@ private slots:
         const QString stamp = IssueColumn(idx, "last_edit_dttm");
         textBox(*e, 2)->setPlainText(QStringLiteral("내 답변"));
         // The merge panel follows the message; "취소" there saves nothing.
-        const auto cancel = [](QDialog& panel) {
-            panel.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
-            return panel.result();
-        };
-        door.expectMessage(kIssueSaveFailedMessage).expectModal(cancel);
+        door.expectMessage(kIssueSaveFailedMessage).expectModal(CancelMergePanel);
         e->btnSave_Click();
         QVERIFY(door.allConsumed());
         QVERIFY(!e->param);
@@ -268,7 +264,7 @@ private slots:
         QCOMPARE(IssueColumn(idx, "work_conts"), QStringLiteral("다른 사람 답변"));
         QCOMPARE(IssueColumn(idx, "last_edit_dttm"), stamp);
         // Nothing was taken from the panel: saving again meets it again.
-        door.expectMessage(kIssueSaveFailedMessage).expectModal(cancel);
+        door.expectMessage(kIssueSaveFailedMessage).expectModal(CancelMergePanel);
         e->btnSave_Click();
         QVERIFY(door.allConsumed());
         QCOMPARE(IssueColumn(idx, "last_edit_dttm"), stamp);

@@ -156,7 +156,7 @@ private slots:
         QVERIFY(!w->spList->Text(ListColumn::LastEdit, row).isEmpty());
 
         qobject_cast<QPlainTextEdit*>(earlier->txtField[2])->setPlainText(QStringLiteral("늦은 답변"));
-        door.expectMessage(kIssueSaveFailedMessage);
+        door.expectMessage(kIssueSaveFailedMessage).expectModal(CancelMergePanel);
         earlier->btnSave_Click();
         QVERIFY(door.allConsumed());
         QVERIFY(!earlier->param);

@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(IssueColumn(11, "leadermemo"), storedMemo);
         QVERIFY(IssueColumn(11, "last_edit_dttm") > lastEdit);
 
-        door.expectMessage(kIssueSaveFailedMessage);
+        door.expectMessage(kIssueSaveFailedMessage).expectModal(CancelMergePanel);
         earlier->btnSave->click();
         QVERIFY(door.allConsumed());
         QVERIFY(!earlier->param);

@@ -11,6 +11,8 @@
 #include "support/test_database.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QTest>
 #include "gui/widgets/spread_grid.h"
 
@@ -79,4 +81,11 @@ void ShowEverything(FrmMain& window) {
     window.ResetFilters();
     window.cmbTerm->setCurrentIndex(0);
     window.btnRefresh_Click();
+}
+
+int CancelMergePanel(QDialog& panel) {
+    QPushButton* cancel = panel.findChild<QPushButton*>(QStringLiteral("btnCancel"));
+    if (!cancel) return -1;
+    cancel->click();
+    return panel.result();
 }

@@ -6,6 +6,7 @@
 
 class FrmMain;
 class frmSave;
+class QDialog;
 
 class SpreadGrid;
 
@@ -42,3 +43,5 @@ QString IssueColumn(qint32 idx, const QString& name);
 void ShowEverything(FrmMain& window);
 // The texts of one grid column, rows 1 to the row count.
 QStringList GridColumn(const SpreadGrid& grid, int col);
+// Drives the merge panel that follows a save refused by the lock: "취소", nothing saved.
+int CancelMergePanel(QDialog& panel);

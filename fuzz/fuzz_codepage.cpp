@@ -4,6 +4,8 @@
 // length of the encoding.
 #include "platform/codepage.h"
 
+#include <QList>
+
 #include <cstdint>
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-// The R1C1 evaluator on any formula, over a small sheet of numbers, texts and blanks:
-// no crash, no undefined behaviour, no hang, and its display text is never empty for
-// an error.
+// The R1C1 evaluator on any formula, over a small sheet of numbers, texts and blanks
+// whose cells beyond its edge are reference errors, as the grid's are: no crash, no
+// undefined behaviour, no hang, and its display text is never empty for an error.
 #include "support/r1c1_formula.h"
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString formula = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const auto lookup = [](int row, int col) {
-        if (row > 50 || col > 30) return FormulaValue();
+        if (row > 50 || col > 30) return FormulaValue::ofError(FormulaError::Reference);
         switch ((row * 7 + col) % 5) {
         case 0: return FormulaValue::ofCellText(QString());
         case 1: return FormulaValue::ofCellText(QStringLiteral("가나"));

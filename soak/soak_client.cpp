@@ -73,7 +73,11 @@ int RunSoakClient(const SoakOptions& o) {
 
         std::optional<DbError> loadFailure;
         const auto record = LoadIssueEditorRecord(idx, &loadFailure);
-        tally.add(record ? 2 : 1, !record, door.take());
+        const QStringList loadShown = door.take();
+        tally.add(record ? 2 : 1, !record, loadShown);
+        if (!record && loadShown.isEmpty())
+            report << "X load " << (loadFailure ? loadFailure->number : 0) << ' '
+                   << (loadFailure ? loadFailure->description : QString()).simplified() << '\n';
         if (!record) continue;
 
         IssueEditorState state = EditorStateFromRecord(*record);

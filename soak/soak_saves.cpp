@@ -40,6 +40,10 @@ struct ClientReports {
     int brokenClients = 0;   // a client that could not start or open its session
 };
 
+void Detail(const char* part, const QString& text) {
+    std::fprintf(stderr, "  %s: %s\n", part, qPrintable(text));
+}
+
 // A request to edit, filed through the program's own insert.
 qint32 NewRequest(const QString& text) {
     IssueEditorState s;
@@ -131,6 +135,8 @@ ClientReports RunClients(const SoakOptions& o, const QString& mode, const QList<
                     r.reported += parts[2].toLongLong();
                     r.silent += parts[3].toLongLong();
                     finished = true;
+                } else if (parts[0] == QStringLiteral("X")) {
+                    Detail("soak", QStringLiteral("a call failed without a message: ") + parts.mid(1).join(QLatin1Char(' ')));
                 } else if (parts.size() == 3) {
                     r.outcomes << Outcome{parts[0][0], parts[1].toInt(), parts[2]};
                 } else if (parts.size() == 2) {
@@ -150,9 +156,6 @@ QByteArray RawColumn(const QString& table, const QString& column, const QString&
                                    .toLatin1());
 }
 
-void Detail(const char* part, const QString& text) {
-    std::fprintf(stderr, "  %s: %s\n", part, qPrintable(text));
-}
 
 }  // namespace
 
@@ -234,7 +237,7 @@ int RunSoakKills(const SoakOptions& o) {
                 Detail("soak_kills", QStringLiteral("Korean text changed before ") + out.marker);
             }
         } else if (out.kind == u'Q') {
-            ++silent;
+            Detail("soak_kills", QStringLiteral("a save failed without a message: ") + out.marker);
         } else if (out.kind == u'D') {
             const QByteArray expected = ToCp949(DiaryNoteText(SoakKoreanText() + QStringLiteral(" 일지") + out.marker));
             const QList<Row> rows = diary.value(out.marker);

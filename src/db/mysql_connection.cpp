@@ -150,6 +150,7 @@ void cMySQL::enforceCharSet() {
 }
 
 bool cMySQL::reconnect() {
+    insertId_.reset();
     const qint32 oldThread = qint32(mysql_thread_id(handle_));
     keepResult(nullptr);
     mysql_close(handle_);
@@ -190,6 +191,7 @@ bool cMySQL::runInTransaction(const QByteArray& statement, bool* outcomeUnknown)
         return false;
     }
     held_ = done;
+    insertId_ = done.insertId;
     return true;
 }
 
@@ -203,6 +205,7 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
         bool failed = true;
         bool outcomeUnknown = false;
         if (guarded) {
+            insertId_.reset();
             // Whether a statement that went out just before the connection was lost has
             // landed cannot be known; inside a transaction it has not, unless the loss came
             // at COMMIT, and then it is reported instead of run again.
@@ -210,6 +213,7 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
         } else if (handle_ &&
                    mysql_real_query(handle_, statement.constData(), static_cast<unsigned long>(statement.size())) == 0) {
             auto result = storeAndBuild(&failed);
+            if (!result && !failed) insertId_.reset();   // a statement without a result sets its own
             if (!failed) return result;
         }
         const int number = held_ ? held_->errNo : handle_ ? int(mysql_errno(handle_)) : kServerGone;
@@ -237,6 +241,7 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
 
 std::unique_ptr<ClientRecordset> cMySQL::real_query(const QString& sql, qint32 length) {
     held_.reset();
+    insertId_.reset();
     InRealQuery = true;
     struct Reset {
         bool& flag;
@@ -294,6 +299,7 @@ qint32 cMySQL::affected_rows() const {
 }
 qint32 cMySQL::insert_id() const {
     if (held_) return held_->insertId;
+    if (insertId_) return *insertId_;
     return handle_ ? qint32(mysql_insert_id(handle_)) : 0;
 }
 qint32 cMySQL::err_no() const {

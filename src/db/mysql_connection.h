@@ -108,6 +108,10 @@ private:
         QString error;
     };
     std::optional<Outcome> held_;
+    // The insert id of the last INSERT run in its own transaction: the library forgets it
+    // at the COMMIT, but keeps an insert id across SELECTs until the next statement
+    // without a result, and so does this.
+    std::optional<qint32> insertId_;
 
     st_mysql* handle_ = nullptr;
     bool connected_ = false;

@@ -57,6 +57,11 @@ private slots:
         QTest::newRow("offset above the sheet") << "R[-5]C" << 2 << 2 << "#REF!";
         QTest::newRow("range above the sheet") << "SUM(R1C2:R[-3]C2)" << 2 << 2 << "#REF!";
         QTest::newRow("beyond the sheet") << "R9C1" << 1 << 1 << "#REF!";
+        // Inputs the fuzzer found: an offset past the largest coordinate, and a range
+        // running far past the sheet's edge, which stops at the edge.
+        QTest::newRow("offset past the largest row") << "R[2147483647]C" << 10 << 5 << "#REF!";
+        QTest::newRow("range to the largest row") << "SUM(R1C2:R[2147483647]C2)" << 10 << 5 << "#REF!";
+        QTest::newRow("range far past the edge") << "SUM(R4C111111111:R3C2)" << 10 << 5 << "#REF!";
         QTest::newRow("unclosed") << "SUM(RC1:RC2" << 1 << 1 << "#NAME?";
         QTest::newRow("unknown function") << "AVG(RC2)" << 1 << 1 << "#NAME?";
         QTest::newRow("two operands") << "RC2 RC3" << 1 << 1 << "#NAME?";

@@ -24,6 +24,8 @@ private slots:
                                                 << QStringList{QStringLiteral("们"), kEmoji};
         QTest::newRow("cp949-only syllable") << QStringLiteral("똠햏") << QStringList{};
         QTest::newRow("hangul, ascii, controls") << QStringLiteral("가나 'a'\\\r\n\t") << QStringList{};
+        QTest::newRow("zero character, whose statement ends there") << QStringLiteral("앞") + QChar(0) + QStringLiteral("뒤")
+                                                                 << QStringList{QString(QChar(0))};
         QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) << QStringList{QString(QChar(0xFFFD))};
     }
     void unstorableCharacters() {
@@ -109,6 +111,11 @@ private slots:
         QVERIFY(refusal);
         QVERIFY(refusal->startsWith(QStringLiteral("[업체명] 검색어에")));
         QVERIFY(refusal->contains(QStringLiteral("(U+1F600)")));
+        // A zero character is named by its code; the message itself holds none.
+        const auto zero = SearchTextRefusal(QStringLiteral("업체명"), QStringLiteral("약") + QChar(0) + QStringLiteral("국"));
+        QVERIFY(zero);
+        QVERIFY(zero->contains(QStringLiteral("문자: (U+0000)")));
+        QVERIFY(!zero->contains(QChar(0)));
     }
 };
 

@@ -9,6 +9,9 @@
 
 #include <mysql.h>
 
+#include <cctype>
+#include <cstring>
+
 namespace {
 
 constexpr int kLostConnection = 2013;
@@ -41,6 +44,21 @@ int majorVersion(const QString& version) {
 bool isServerUnreachable(int errorNumber) {
     return errorNumber == kConnectionError || errorNumber == kConnHostError || errorNumber == kUnknownHost ||
            errorNumber == kLostConnection;
+}
+
+// INSERT and REPLACE add rows: run twice, they land twice. (UPDATE and DELETE set values
+// or remove rows, which a second run leaves as the first made them.)
+bool addsRows(const QByteArray& statement) {
+    qsizetype i = 0;
+    while (i < statement.size() && isspace(static_cast<unsigned char>(statement[i]))) ++i;
+    qsizetype end = i;
+    while (end < statement.size() && isalpha(static_cast<unsigned char>(statement[end]))) ++end;
+    const QByteArray word = statement.mid(i, end - i).toLower();
+    return word == "insert" || word == "replace";
+}
+
+bool runText(st_mysql* handle, const char* statement) {
+    return mysql_real_query(handle, statement, static_cast<unsigned long>(strlen(statement))) == 0;
 }
 
 }  // namespace
@@ -132,6 +150,7 @@ void cMySQL::enforceCharSet() {
 }
 
 bool cMySQL::reconnect() {
+    insertId_.reset();
     const qint32 oldThread = qint32(mysql_thread_id(handle_));
     keepResult(nullptr);
     mysql_close(handle_);
@@ -146,25 +165,59 @@ std::unique_ptr<ClientRecordset> cMySQL::storeAndBuild(bool* failed) {
     *failed = false;
     MYSQL_RES* result = mysql_store_result(handle_);
     if (!result) {
-        *failed = mysql_field_count(handle_) != 0;   // a result was due but could not be read
+        // A result was due but could not be read. A connection lost while the rows came
+        // in can leave the field count at 0, so the error number decides as well.
+        *failed = mysql_field_count(handle_) != 0 || mysql_errno(handle_) != 0;
         return nullptr;
     }
     keepResult(result);
     return BuildRecordset(result);
 }
 
+bool cMySQL::runInTransaction(const QByteArray& statement, bool* outcomeUnknown) {
+    *outcomeUnknown = false;
+    if (!runText(handle_, "START TRANSACTION")) return false;
+    if (mysql_real_query(handle_, statement.constData(), static_cast<unsigned long>(statement.size())) != 0) {
+        const int number = int(mysql_errno(handle_));
+        if (number == kLostConnection || number == kServerGone) return false;   // the server rolls it back
+        held_ = Outcome{-1, 0, number, text(mysql_error(handle_))};
+        runText(handle_, "ROLLBACK");
+        return false;
+    }
+    const Outcome done{qint32(quint32(mysql_affected_rows(handle_))), qint32(mysql_insert_id(handle_)), 0, QString()};
+    if (!runText(handle_, "COMMIT")) {
+        const int number = int(mysql_errno(handle_));
+        *outcomeUnknown = number == kLostConnection || number == kServerGone;
+        return false;
+    }
+    held_ = done;
+    insertId_ = done.insertId;
+    return true;
+}
+
 std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessage) {
     const QByteArray statement = ToCp949(sql);
+    const bool guarded = addsRows(statement);
     bool reconnected = false;
     int deadlockRetries = 0;
     for (;;) {
+        held_.reset();
         bool failed = true;
-        if (handle_ && mysql_real_query(handle_, statement.constData(), static_cast<unsigned long>(statement.size())) == 0) {
+        bool outcomeUnknown = false;
+        if (guarded) {
+            insertId_.reset();
+            // Whether a statement that went out just before the connection was lost has
+            // landed cannot be known; inside a transaction it has not, unless the loss came
+            // at COMMIT, and then it is reported instead of run again.
+            if (handle_ && runInTransaction(statement, &outcomeUnknown)) return nullptr;
+        } else if (handle_ &&
+                   mysql_real_query(handle_, statement.constData(), static_cast<unsigned long>(statement.size())) == 0) {
             auto result = storeAndBuild(&failed);
+            if (!result && !failed) insertId_.reset();   // a statement without a result sets its own
             if (!failed) return result;
         }
-        const int number = handle_ ? int(mysql_errno(handle_)) : kServerGone;
-        if ((number == kLostConnection || number == kServerGone) && !reconnected) {
+        const int number = held_ ? held_->errNo : handle_ ? int(mysql_errno(handle_)) : kServerGone;
+        if ((number == kLostConnection || number == kServerGone) && !reconnected && !outcomeUnknown) {
             if (!reconnect()) return nullptr;
             reconnected = true;
             continue;
@@ -178,7 +231,8 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
         if (!noMessage) {
             MsgError(QStringLiteral("Error %1 (%2) in procedure query of Module cMySQL")
                          .arg(number)
-                         .arg(handle_ ? text(mysql_error(handle_)) : QStringLiteral("MySQL server has gone away")) +
+                         .arg(err_description().isEmpty() && !handle_ ? QStringLiteral("MySQL server has gone away")
+                                                                       : err_description()) +
                      kCrLf + kCrLf + sql);
         }
         return nullptr;
@@ -186,6 +240,8 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
 }
 
 std::unique_ptr<ClientRecordset> cMySQL::real_query(const QString& sql, qint32 length) {
+    held_.reset();
+    insertId_.reset();
     InRealQuery = true;
     struct Reset {
         bool& flag;
@@ -237,10 +293,23 @@ std::unique_ptr<ClientRecordset> cMySQL::BuildRecordset(st_mysql_res* result) {
     return rs;
 }
 
-qint32 cMySQL::affected_rows() const { return handle_ ? qint32(quint32(mysql_affected_rows(handle_))) : -1; }
-qint32 cMySQL::insert_id() const { return handle_ ? qint32(mysql_insert_id(handle_)) : 0; }
-qint32 cMySQL::err_no() const { return handle_ ? qint32(mysql_errno(handle_)) : 0; }
-QString cMySQL::err_description() const { return handle_ ? text(mysql_error(handle_)) : QString(); }
+qint32 cMySQL::affected_rows() const {
+    if (held_) return held_->affected;
+    return handle_ ? qint32(quint32(mysql_affected_rows(handle_))) : -1;
+}
+qint32 cMySQL::insert_id() const {
+    if (held_) return held_->insertId;
+    if (insertId_) return *insertId_;
+    return handle_ ? qint32(mysql_insert_id(handle_)) : 0;
+}
+qint32 cMySQL::err_no() const {
+    if (held_) return held_->errNo;
+    return handle_ ? qint32(mysql_errno(handle_)) : 0;
+}
+QString cMySQL::err_description() const {
+    if (held_) return held_->error;
+    return handle_ ? text(mysql_error(handle_)) : QString();
+}
 
 QString cMySQL::escape_string(const QString& value) const {
     const QByteArray in = ToCp949(value);

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 struct st_mysql;
 struct st_mysql_res;
@@ -15,7 +16,8 @@ QString ConnectFailureGuidance(int errorNumber);
 // One connection of the MySQL client library. Every text handed to the library is
 // converted to code page 949 and every value read back from it; the connection always
 // asks for the "euckr" client character set. A connection lost inside `query` is
-// replaced (close, connect, kill the old server thread) once per call.
+// replaced (close, connect, kill the old server thread) once per call, and the statement
+// runs again, except an INSERT that may have landed already: that one is reported.
 class cMySQL {
 public:
     cMySQL();   // throws DbError 512 when the client library cannot give a handle
@@ -89,9 +91,27 @@ private:
     void keepResult(st_mysql_res* result);   // releases the previous one first
     void raiseIfFailed(int status, const char* operation) const;
     bool reconnect();
+    // Runs a statement that adds rows inside a transaction of its own, so that a
+    // connection lost before its COMMIT leaves nothing behind and the statement can run
+    // again without landing twice. *outcomeUnknown: the connection went at COMMIT.
+    bool runInTransaction(const QByteArray& statement, bool* outcomeUnknown);
     void enforceCharSet();
     void recordThreadId();
     std::unique_ptr<ClientRecordset> storeAndBuild(bool* failed);
+
+    // What a statement run inside its own transaction did (rows, insert id, error): the
+    // COMMIT or ROLLBACK after it would otherwise answer for it.
+    struct Outcome {
+        qint32 affected = 0;
+        qint32 insertId = 0;
+        int errNo = 0;
+        QString error;
+    };
+    std::optional<Outcome> held_;
+    // The insert id of the last INSERT run in its own transaction: the library forgets it
+    // at the COMMIT, but keeps an insert id across SELECTs until the next statement
+    // without a result, and so does this.
+    std::optional<qint32> insertId_;
 
     st_mysql* handle_ = nullptr;
     bool connected_ = false;

@@ -11,8 +11,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Each character with its code, so that one the screen's font cannot draw is still named.
 QString CharacterList(const QStringList& characters) {
     QStringList shown;
-    for (const QString& ch : characters)
-        shown << ch + QStringLiteral("(U+%1)").arg(ch.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    for (const QString& ch : characters) {
+        const char32_t code = ch.toUcs4().value(0);
+        // A control character shows as nothing (or cuts the message): its code alone.
+        shown << (code < 0x20 ? QString() : ch) + QStringLiteral("(U+%1)").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    }
     return QStringLiteral("문자: ") + shown.join(QLatin1Char(' '));
 }
 
@@ -32,7 +35,9 @@ QString TooLongMessage(const QString& caption, const ColumnSize& size, qint64 le
 QStringList UnstorableCharacters(const QString& text) {
     QStringList found;
     for (char32_t ch : text.toUcs4()) {
-        if (Cp949Holds(ch)) continue;
+        // A zero character ends the text for the statement (SqlEscape cuts there), so
+        // whatever follows it would be lost.
+        if (ch != 0 && Cp949Holds(ch)) continue;
         const QString one = QString::fromUcs4(&ch, 1);
         if (!found.contains(one)) found << one;
     }

@@ -1,5 +1,7 @@
 #include "core/support/r1c1_formula.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -167,7 +169,8 @@ private:
             const int offset = text_.mid(start, pos_ - start).toInt(&ok);
             if (!ok || !at(']')) return std::nullopt;
             ++pos_;
-            return own + offset;
+            // Past either end of the coordinates the reference names no cell (#REF!).
+            return int(std::clamp<qint64>(qint64(own) + offset, 0, std::numeric_limits<int>::max()));
         }
         if (!atDigit()) return own;
         const qsizetype start = pos_;
@@ -237,9 +240,10 @@ private:
             error = FormulaValue::ofError(FormulaError::Reference);
             return false;
         }
-        for (int c = c1; c <= c2; ++c)
-            for (int r = r1; r <= r2; ++r)
-                if (!addTo(total, lookup_(r, c), error)) return false;
+        // 64-bit counters: a range may end at the largest coordinate.
+        for (qint64 c = c1; c <= c2; ++c)
+            for (qint64 r = r1; r <= r2; ++r)
+                if (!addTo(total, lookup_(int(r), int(c)), error)) return false;
         return true;
     }
 

@@ -1,0 +1,27 @@
+// reqora_soak saves|kills|input [--seconds N] [--clients N] [--db NAME] [--host H] [--work DIR]
+// Prints one line of figures for the part and exits non-zero when a figure that must
+// be 0 is not.
+#include "soak/soak_parts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    SoakOptions options;
+    options.workFolder = QDir::tempPath() + QStringLiteral("/reqora-soak");
+    QString error;
+    if (!ParseSoakOptions(args, &options, &error)) {
+        std::fprintf(stderr, "reqora_soak: %s\n", qPrintable(error));
+        return 2;
+    }
+    if (command == QStringLiteral("client")) return RunSoakClient(options);
+    if (command == QStringLiteral("saves")) return RunSoakSaves(options);
+    if (command == QStringLiteral("kills")) return RunSoakKills(options);
+    if (command == QStringLiteral("input")) return RunSoakInput(options);
+    std::fprintf(stderr, "usage: reqora_soak saves|kills|input [--seconds N] [--clients N] [--db NAME] [--work DIR]\n");
+    return 2;
+}

@@ -2,14 +2,14 @@
 // at "all", timed from the statement to the last colour written (RefreshSheet through
 // the refresh button), against the mariadb command-line client reading the same SELECT
 // into /dev/null. Prints the process's peak memory as well.
-#include "gui/main_window/frm_main.h"
 #include "core/requests/issue_list_query.h"
+#include "gui/main_window/frm_main.h"
+#include "gui/widgets/spread_grid.h"
 #include "support/client_timing.h"
 #include "support/main_window_fixture.h"
 #include "support/peak_memory.h"
 #include "support/request_seeding.h"
 #include "support/test_database.h"
-#include "gui/widgets/spread_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,7 +34,7 @@ bool measure(Figures& figures) {
     FrmMain window;
     window.show();
     QApplication::processEvents();
-    window.chkAutoRefresh->setChecked(false);   // the filter changes below must not refresh by themselves
+    window.chkAutoRefresh->setChecked(false);  // the filter changes below must not refresh by themselves
     window.ResetFilters();
     window.cmbTerm->setCurrentIndex(0);
     if (!window.ReadFilter().requester.isEmpty() || !window.ReadFilter().developer.isEmpty()) return false;
@@ -45,7 +45,7 @@ bool measure(Figures& figures) {
         timer.start();
         window.btnRefresh_Click();
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        QApplication::processEvents();   // paint what the refresh showed, outside the timing
+        QApplication::processEvents();  // paint what the refresh showed, outside the timing
         const double client = MariadbBatchSeconds(sql, true);
         const double plain = MariadbBatchSeconds(sql, false);
         if (run == 0) continue;

@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const quint8 flags = data[0];
-    const QStringList boxes = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))
-                                  .split(QLatin1Char('\n'));
+    const QStringList boxes =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)).split(QLatin1Char('\n'));
     const QString from = boxes.value(0), to = boxes.value(1), text = boxes.value(2), customer = boxes.value(3);
 
     const IssueNumberBoxes numbers = ReadIssueNumberBoxes(from, to);
@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString sql = BuildIssueListQuery(filter, byNumber ? numbers.idxFrom : 0, byNumber ? numbers.idxTo : 0);
     const QString shape = StatementShape(sql);
     if (shape.contains(QStringLiteral("<unterminated>"))) std::abort();
-    if (shape != StatementShape(BuildIssueListQuery(plain, byNumber ? numbers.idxFrom : 0, byNumber ? numbers.idxTo : 0)))
+    if (shape !=
+        StatementShape(BuildIssueListQuery(plain, byNumber ? numbers.idxFrom : 0, byNumber ? numbers.idxTo : 0)))
         std::abort();
     return 0;
 }

@@ -2,6 +2,7 @@
 // loads a request the way the editor does, appends a marker to the answer, and saves
 // through the program's save statement; in the kills run it also writes a work-diary
 // entry per round. Every outcome goes to its report file for the parent to check.
+#include "core/db/column_sizes.h"
 #include "core/db/session.h"
 #include "core/diary/diary_entry.h"
 #include "core/editor/editor_user.h"
@@ -9,7 +10,6 @@
 #include "core/editor/issue_save.h"
 #include "core/editor/issue_save_checks.h"
 #include "core/editor/issue_save_statement.h"
-#include "core/db/column_sizes.h"
 #include "core/platform/clock.h"
 #include "soak/editor_state_from_record.h"
 #include "soak/recording_prompts.h"
@@ -43,8 +43,10 @@ struct Tally {
     // message reported its failure; one that failed and showed nothing failed silently.
     void add(int statementsRun, bool failed, const QStringList& shown) {
         statements += statementsRun;
-        if (!shown.isEmpty()) ++reported;
-        else if (failed) ++silent;
+        if (!shown.isEmpty())
+            ++reported;
+        else if (failed)
+            ++silent;
     }
 };
 
@@ -90,9 +92,12 @@ int RunSoakClient(const SoakOptions& o) {
         const bool saved = SaveIssueRecord(state, user) > 0;
         const QStringList shown = door.take();
         tally.add(1, !saved, shown);
-        if (saved) report << "S " << idx << ' ' << marker << '\n';
-        else if (!shown.isEmpty()) report << "T " << idx << ' ' << marker << '\n';
-        else report << "Q " << idx << ' ' << marker << '\n';   // failed without a word
+        if (saved)
+            report << "S " << idx << ' ' << marker << '\n';
+        else if (!shown.isEmpty())
+            report << "T " << idx << ' ' << marker << '\n';
+        else
+            report << "Q " << idx << ' ' << marker << '\n';  // failed without a word
 
         if (!kills) continue;
         // The diary window's save: the entry, then its product row; an entry whose product

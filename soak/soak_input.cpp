@@ -6,17 +6,17 @@
 #include "core/db/typed_text_fit.h"
 #include "core/diary/diary_entry.h"
 #include "core/editor/issue_editor_record.h"
-#include "core/requests/issue_list_query.h"
 #include "core/editor/issue_save.h"
 #include "core/editor/issue_save_checks.h"
 #include "core/editor/issue_save_statement.h"
 #include "core/editor/issue_side_statements.h"
 #include "core/platform/clock.h"
+#include "core/requests/issue_list_query.h"
+#include "core/stats/summary_queries.h"
 #include "soak/editor_state_from_record.h"
 #include "soak/recording_prompts.h"
 #include "soak/soak_parts.h"
 #include "soak/statement_shape.h"
-#include "core/stats/summary_queries.h"
 
 #include <QList>
 #include <cstdio>
@@ -71,11 +71,12 @@ void Detail(const QString& field, const HostileText& t, const QString& what) {
 // Everything outside the request under test, as one checksum: a statement that touched
 // it changed its meaning.
 QString OthersChecksum(qint32 idx) {
-    return SqlGetValue(QStringLiteral("SELECT CONCAT(COUNT(*), '/', COALESCE(SUM(CRC32(CONCAT_WS('|', idx, rgster, rgst_conts,"
-                                      " custname, priority_reason, work_conts, rate_pt_memo, work_rate_pt_memo, bug_conts,"
-                                      " leadermemo, last_edit_dttm))), 0), '/', (SELECT COUNT(*) FROM diary), '/',"
-                                      " (SELECT COUNT(*) FROM diary_part)) FROM issues WHERE idx <> ") +
-                       QString::number(idx));
+    return SqlGetValue(
+        QStringLiteral("SELECT CONCAT(COUNT(*), '/', COALESCE(SUM(CRC32(CONCAT_WS('|', idx, rgster, rgst_conts,"
+                       " custname, priority_reason, work_conts, rate_pt_memo, work_rate_pt_memo, bug_conts,"
+                       " leadermemo, last_edit_dttm))), 0), '/', (SELECT COUNT(*) FROM diary), '/',"
+                       " (SELECT COUNT(*) FROM diary_part)) FROM issues WHERE idx <> ") +
+        QString::number(idx));
 }
 
 // One editor field: where its text lives in the state and in the loaded record.
@@ -91,7 +92,8 @@ QList<EditorField> EditorFields() {
         {QStringLiteral("customer"), EditorFocus::Customer, [](IssueEditorState& s) -> QString& { return s.customer; },
          [](const IssueEditorRecord& r) { return r.custname; }},
         {QStringLiteral("request text"), EditorFocus::RequestText,
-         [](IssueEditorState& s) -> QString& { return s.requestText; }, [](const IssueEditorRecord& r) { return r.rgstConts; }},
+         [](IssueEditorState& s) -> QString& { return s.requestText; },
+         [](const IssueEditorRecord& r) { return r.rgstConts; }},
         {QStringLiteral("priority reason"), EditorFocus::PriorityReason,
          [](IssueEditorState& s) -> QString& { return s.priorityReason; },
          [](const IssueEditorRecord& r) { return r.priorityReason; }},
@@ -101,10 +103,12 @@ QList<EditorField> EditorFields() {
          [](IssueEditorState& s) -> QString& { return s.workPointMemo; },
          [](const IssueEditorRecord& r) { return r.workRatePtMemo; }},
         {QStringLiteral("test point memo"), EditorFocus::TestPointMemo,
-         [](IssueEditorState& s) -> QString& { return s.testPointMemo; }, [](const IssueEditorRecord& r) { return r.ratePtMemo; }},
+         [](IssueEditorState& s) -> QString& { return s.testPointMemo; },
+         [](const IssueEditorRecord& r) { return r.ratePtMemo; }},
         {QStringLiteral("bug memo"), EditorFocus::BugMemo, [](IssueEditorState& s) -> QString& { return s.bugMemo; },
          [](const IssueEditorRecord& r) { return r.bugConts; }},
-        {QStringLiteral("leader memo"), EditorFocus::LeaderMemo, [](IssueEditorState& s) -> QString& { return s.leaderMemo; },
+        {QStringLiteral("leader memo"), EditorFocus::LeaderMemo,
+         [](IssueEditorState& s) -> QString& { return s.leaderMemo; },
          [](const IssueEditorRecord& r) { return r.leaderMemo; }},
     };
 }
@@ -144,11 +148,14 @@ public:
         if (memoButton) SqlExecute(statement(plain));
         const QString before = OthersChecksum(idx_);
         door_.take();
-        const bool ran = memoButton ? SqlExecute(statement(state)) == 1 : SaveIssueRecord(state, SoakEditorUser()) == idx_;
+        const bool ran =
+            memoButton ? SqlExecute(statement(state)) == 1 : SaveIssueRecord(state, SoakEditorUser()) == idx_;
         const QStringList shown = door_.take();
         if (!ran || OthersChecksum(idx_) != before) {
             ++figures.altered;
-            Detail(name, t, QStringLiteral("the statement did not do what it should: ") + shown.join(QLatin1Char(' ')).left(200));
+            Detail(
+                name, t,
+                QStringLiteral("the statement did not do what it should: ") + shown.join(QLatin1Char(' ')).left(200));
             return;
         }
         const auto back = LoadIssueEditorRecord(idx_);
@@ -186,7 +193,8 @@ public:
         }
         const qint32 seq = SqlInsertId();
         SqlExecute(DiaryPartInsertSql(seq, 1));
-        if (SqlGetValue(QStringLiteral("SELECT note FROM diary WHERE seq=") + QString::number(seq)) != DiaryNoteText(t.text)) {
+        if (SqlGetValue(QStringLiteral("SELECT note FROM diary WHERE seq=") + QString::number(seq)) !=
+            DiaryNoteText(t.text)) {
             ++figures.losses;
             Detail(QStringLiteral("diary"), t, QStringLiteral("stored as something else without a word"));
             return;
@@ -199,7 +207,8 @@ public:
     void listSearch(const QString& name, const HostileText& t, int target) {
         IssueFilter filter;
         QString caption = target == 2 ? QStringLiteral("업체명") : QStringLiteral("요청내용");
-        if (target == 2) filter.customer = t.text;
+        if (target == 2)
+            filter.customer = t.text;
         else {
             filter.textTarget = target;
             filter.text = t.text;
@@ -222,7 +231,9 @@ public:
         IssueEditorState state = EditorStateFromRecord(*record);
         QString& column = target == 2 ? state.customer : target == 1 ? state.answer : state.requestText;
         column = t.text;
-        const EditorFocus focus = target == 2 ? EditorFocus::Customer : target == 1 ? EditorFocus::Answer : EditorFocus::RequestText;
+        const EditorFocus focus = target == 2   ? EditorFocus::Customer
+                                  : target == 1 ? EditorFocus::Answer
+                                                : EditorFocus::RequestText;
         const bool stored = !CheckEditorTexts({{focus, t.text}}, SessionColumnSizes()) &&
                             SaveIssueRecord(state, SoakEditorUser()) == idx_;
         door_.take();
@@ -237,10 +248,12 @@ public:
         }
         bool found = false, foreign = false;
         const bool wildcards = t.text.contains(u'%') || t.text.contains(u'_');
-        const QString columnName = target == 2 ? QStringLiteral("custname") : target == 1 ? QStringLiteral("work_conts")
-                                                                                         : QStringLiteral("rgst_conts");
-        const QStringList pieces = target == 2 ? QStringList{t.text}
-                                               : t.text.split(QStringLiteral(" && "), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+        const QString columnName = target == 2   ? QStringLiteral("custname")
+                                   : target == 1 ? QStringLiteral("work_conts")
+                                                 : QStringLiteral("rgst_conts");
+        const QStringList pieces = target == 2
+                                       ? QStringList{t.text}
+                                       : t.text.split(QStringLiteral(" && "), Qt::KeepEmptyParts, Qt::CaseInsensitive);
         for (; !rs->Eof(); rs->MoveNext()) {
             if (rs->Value(QStringLiteral("idx")).toInt() == idx_) found = true;
             const QString value = rs->Value(columnName);
@@ -250,10 +263,11 @@ public:
         CloseRecordset(rs);
         if ((stored && !found) || foreign) {
             ++figures.altered;
-            Detail(name, t, QStringLiteral("the search found %1 rows, %2the request holding the text%3")
-                                .arg(rows)
-                                .arg(found ? QString() : QStringLiteral("not "))
-                                .arg(foreign ? QStringLiteral(", and rows without it") : QString()));
+            Detail(name, t,
+                   QStringLiteral("the search found %1 rows, %2the request holding the text%3")
+                       .arg(rows)
+                       .arg(found ? QString() : QStringLiteral("not "))
+                       .arg(foreign ? QStringLiteral(", and rows without it") : QString()));
             return;
         }
         ++figures.searched;
@@ -331,8 +345,8 @@ int RunSoakInput(const SoakOptions& o) {
     const Figures& f = run.figures;
     std::fprintf(stderr, "  soak_input: %lld stored and read back, %lld searches ran, %lld refused before the save\n",
                  f.stored, f.searched, f.told);
-    std::printf("soak_input texts=%lld fields=%d altered_statements=%lld silent_losses=%lld\n", qint64(texts.size()), fields,
-                f.altered, f.losses);
+    std::printf("soak_input texts=%lld fields=%d altered_statements=%lld silent_losses=%lld\n", qint64(texts.size()),
+                fields, f.altered, f.losses);
     std::fflush(stdout);
     return f.altered == 0 && f.losses == 0 ? 0 : 1;
 }

@@ -15,14 +15,22 @@ bool ParseSoakOptions(const QStringList& args, SoakOptions* o, QString* error) {
         }
         const QString value = args[++i];
         bool ok = true;
-        if (name == QStringLiteral("--host")) o->host = value;
-        else if (name == QStringLiteral("--db")) o->db = value;
-        else if (name == QStringLiteral("--seconds")) o->seconds = value.toInt(&ok);
-        else if (name == QStringLiteral("--clients")) o->clients = value.toInt(&ok);
-        else if (name == QStringLiteral("--work")) o->workFolder = value;
-        else if (name == QStringLiteral("--client")) o->clientId = value.toInt(&ok);
-        else if (name == QStringLiteral("--mode")) o->mode = value;
-        else if (name == QStringLiteral("--out")) o->outFile = value;
+        if (name == QStringLiteral("--host"))
+            o->host = value;
+        else if (name == QStringLiteral("--db"))
+            o->db = value;
+        else if (name == QStringLiteral("--seconds"))
+            o->seconds = value.toInt(&ok);
+        else if (name == QStringLiteral("--clients"))
+            o->clients = value.toInt(&ok);
+        else if (name == QStringLiteral("--work"))
+            o->workFolder = value;
+        else if (name == QStringLiteral("--client"))
+            o->clientId = value.toInt(&ok);
+        else if (name == QStringLiteral("--mode"))
+            o->mode = value;
+        else if (name == QStringLiteral("--out"))
+            o->outFile = value;
         else if (name == QStringLiteral("--pool")) {
             for (const QString& idx : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 o->pool << idx.toInt(&ok);
@@ -45,8 +53,10 @@ bool ParseSoakOptions(const QStringList& args, SoakOptions* o, QString* error) {
 }
 
 QStringList SoakOptionArgs(const SoakOptions& o) {
-    return {QStringLiteral("--host"), o.host, QStringLiteral("--db"), o.db, QStringLiteral("--seconds"),
-            QString::number(o.seconds), QStringLiteral("--clients"), QString::number(o.clients)};
+    return {QStringLiteral("--host"),    o.host,
+            QStringLiteral("--db"),      o.db,
+            QStringLiteral("--seconds"), QString::number(o.seconds),
+            QStringLiteral("--clients"), QString::number(o.clients)};
 }
 
 bool OpenSoakSession(const SoakOptions& o) {

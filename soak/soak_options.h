@@ -8,11 +8,11 @@ struct SoakOptions {
     QString db = QStringLiteral("nv_inhouse_soak");
     int seconds = 60;
     int clients = 8;
-    QString workFolder;   // config.ini, statement logs and the clients' reports
+    QString workFolder;  // config.ini, statement logs and the clients' reports
     // A client's own part
     int clientId = 0;
-    QString mode;          // "saves" or "kills"
-    QList<qint32> pool;    // the requests it edits
+    QString mode;        // "saves" or "kills"
+    QList<qint32> pool;  // the requests it edits
     QString outFile;
 };
 

@@ -8,8 +8,8 @@
 #include "core/editor/issue_save.h"
 #include "core/platform/clock.h"
 #include "core/platform/codepage.h"
-#include "soak/soak_parts.h"
 #include "core/startup/db_account.h"
+#include "soak/soak_parts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,12 +37,10 @@ struct Outcome {
 struct ClientReports {
     QList<Outcome> outcomes;
     qint64 statements = 0, reported = 0, silent = 0;
-    int brokenClients = 0;   // a client that could not start or open its session
+    int brokenClients = 0;  // a client that could not start or open its session
 };
 
-void Detail(const char* part, const QString& text) {
-    std::fprintf(stderr, "  %s: %s\n", part, qPrintable(text));
-}
+void Detail(const char* part, const QString& text) { std::fprintf(stderr, "  %s: %s\n", part, qPrintable(text)); }
 
 // A request to edit, filed through the program's own insert.
 qint32 NewRequest(const QString& text) {
@@ -95,9 +93,9 @@ qint64 KillWhileRunning(const SoakOptions& o, std::vector<std::unique_ptr<QProce
     qint64 kills = 0;
     while (AnyRunning(clients)) {
         SleepMs(kKillEveryMs);
-        auto rs = admin.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE USER='") + kDBAccount +
-                                  QStringLiteral("' AND DB='") + SqlEscape(o.db) + QStringLiteral("' AND ID NOT IN (") +
-                                  spare + QStringLiteral(")"),
+        auto rs = admin.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE USER='") +
+                                  kDBAccount + QStringLiteral("' AND DB='") + SqlEscape(o.db) +
+                                  QStringLiteral("' AND ID NOT IN (") + spare + QStringLiteral(")"),
                               true);
         QStringList ids;
         for (; rs && !rs->Eof(); rs->MoveNext()) ids << rs->Value(0);
@@ -109,8 +107,7 @@ qint64 KillWhileRunning(const SoakOptions& o, std::vector<std::unique_ptr<QProce
     return kills;
 }
 
-ClientReports RunClients(const SoakOptions& o, const QString& mode, const QList<QList<qint32>>& pools,
-                         qint64* kills) {
+ClientReports RunClients(const SoakOptions& o, const QString& mode, const QList<QList<qint32>>& pools, qint64* kills) {
     std::vector<std::unique_ptr<QProcess>> clients;
     QStringList outFiles;
     for (int i = 0; i < o.clients; ++i) {
@@ -136,7 +133,8 @@ ClientReports RunClients(const SoakOptions& o, const QString& mode, const QList<
                     r.silent += parts[3].toLongLong();
                     finished = true;
                 } else if (parts[0] == QStringLiteral("X")) {
-                    Detail("soak", QStringLiteral("a call failed without a message: ") + parts.mid(1).join(QLatin1Char(' ')));
+                    Detail("soak",
+                           QStringLiteral("a call failed without a message: ") + parts.mid(1).join(QLatin1Char(' ')));
                 } else if (parts.size() == 3) {
                     r.outcomes << Outcome{parts[0][0], parts[1].toInt(), parts[2]};
                 } else if (parts.size() == 2) {
@@ -150,12 +148,10 @@ ClientReports RunClients(const SoakOptions& o, const QString& mode, const QList<
 }
 
 QByteArray RawColumn(const QString& table, const QString& column, const QString& key, qint32 value) {
-    return QByteArray::fromHex(SqlGetValue(QStringLiteral("SELECT HEX(%1) FROM %2 WHERE %3=%4")
-                                               .arg(column, table, key)
-                                               .arg(value))
-                                   .toLatin1());
+    return QByteArray::fromHex(
+        SqlGetValue(QStringLiteral("SELECT HEX(%1) FROM %2 WHERE %3=%4").arg(column, table, key).arg(value))
+            .toLatin1());
 }
-
 
 }  // namespace
 
@@ -180,13 +176,13 @@ int RunSoakSaves(const SoakOptions& o) {
             ++told;
         } else if (out.kind == u'Q') {
             ++quiet;
-            ++lost;   // refused without a word: the typing is gone and nobody said so
+            ++lost;  // refused without a word: the typing is gone and nobody said so
             Detail("soak_saves", QStringLiteral("a save failed without a message: ") + out.marker);
         }
     }
     if (r.brokenClients) Detail("soak_saves", QStringLiteral("%1 clients did not finish").arg(r.brokenClients));
-    std::printf("soak_saves clients=%d attempts=%lld saved=%lld told=%lld lost=%lld\n", o.clients,
-                saved + told + quiet, saved, told, lost);
+    std::printf("soak_saves clients=%d attempts=%lld saved=%lld told=%lld lost=%lld\n", o.clients, saved + told + quiet,
+                saved, told, lost);
     std::fflush(stdout);
     return lost == 0 && r.brokenClients == 0 ? 0 : 1;
 }
@@ -206,8 +202,8 @@ int RunSoakKills(const SoakOptions& o) {
 
     qint64 silent = r.silent, charset = 0, duplicates = 0;
     QHash<qint32, QByteArray> answers;
-    for (const auto& p : pools) answers[p[0]] = RawColumn(QStringLiteral("issues"), QStringLiteral("work_conts"),
-                                                          QStringLiteral("idx"), p[0]);
+    for (const auto& p : pools)
+        answers[p[0]] = RawColumn(QStringLiteral("issues"), QStringLiteral("work_conts"), QStringLiteral("idx"), p[0]);
     // Every diary entry of the run, by its marker.
     struct Row {
         qint32 seq;
@@ -216,8 +212,9 @@ int RunSoakKills(const SoakOptions& o) {
     };
     QHash<QString, QList<Row>> diary;
     std::unique_ptr<ClientRecordset> rs;
-    SqlOpen(rs, QStringLiteral("SELECT d.seq, HEX(d.note), COUNT(p.diaryseq) FROM diary d"
-                               " LEFT JOIN diary_part p ON p.diaryseq = d.seq WHERE d.note LIKE '%<c%' GROUP BY d.seq"));
+    SqlOpen(rs,
+            QStringLiteral("SELECT d.seq, HEX(d.note), COUNT(p.diaryseq) FROM diary d"
+                           " LEFT JOIN diary_part p ON p.diaryseq = d.seq WHERE d.note LIKE '%<c%' GROUP BY d.seq"));
     static const QRegularExpression markerPattern(QStringLiteral("<c\\d+\\.\\d+>"));
     for (; rs && !rs->Eof(); rs->MoveNext()) {
         const QByteArray note = QByteArray::fromHex(rs->Value(1).toLatin1());
@@ -241,7 +238,8 @@ int RunSoakKills(const SoakOptions& o) {
         } else if (out.kind == u'D') {
             const QByteArray expected = ToCp949(DiaryNoteText(SoakKoreanText() + QStringLiteral(" 일지") + out.marker));
             const QList<Row> rows = diary.value(out.marker);
-            const auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.seq == out.number; });
+            const auto it =
+                std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.seq == out.number; });
             if (it == rows.end() || it->parts < 1) {
                 ++silent;
                 Detail("soak_kills", QStringLiteral("a saved diary entry is missing: ") + out.marker);
@@ -264,8 +262,9 @@ int RunSoakKills(const SoakOptions& o) {
     }
     if (r.brokenClients) Detail("soak_kills", QStringLiteral("%1 clients did not finish").arg(r.brokenClients));
     if (kills < 0) Detail("soak_kills", QStringLiteral("the administrator connection could not be opened"));
-    std::printf("soak_kills kills=%lld statements=%lld reported=%lld silent_failures=%lld charset_errors=%lld duplicates=%lld\n",
-                kills, r.statements, r.reported, silent, charset, duplicates);
+    std::printf(
+        "soak_kills kills=%lld statements=%lld reported=%lld silent_failures=%lld charset_errors=%lld duplicates=%lld\n",
+        kills, r.statements, r.reported, silent, charset, duplicates);
     std::fflush(stdout);
     return silent == 0 && charset == 0 && r.brokenClients == 0 && kills > 0 ? 0 : 1;
 }

@@ -14,7 +14,7 @@ QString StatementShape(const QString& sql) {
             ++i;
             continue;
         }
-        ++i;   // opening quote
+        ++i;  // opening quote
         bool closed = false;
         while (i < n) {
             const QChar d = sql[i];

@@ -3,13 +3,13 @@
 //   shot_main_window MAIN.png [EDITOR.png STATISTICS.png [CHART.png]]
 // The editor shows somebody else's request; the statistics are the per-developer page;
 // the chart is the monthly page drawn as a chart.
-#include "core/db/session.h"
-#include "core/requests/as_duty.h"
-#include "gui/main_window/frm_main.h"
-#include "gui/editor/frm_save.h"
-#include "core/platform/clock.h"
-#include "core/startup/identity.h"
 #include "app/program_entry.h"
+#include "core/db/session.h"
+#include "core/platform/clock.h"
+#include "core/requests/as_duty.h"
+#include "core/startup/identity.h"
+#include "gui/editor/frm_save.h"
+#include "gui/main_window/frm_main.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -41,7 +41,8 @@ int main(int argc, char* argv[]) {
 
     MainWindowFixture fixture;
     if (!fixture.ready() || !fixture.LogInAs(kDeveloper)) {
-        std::fprintf(stderr, "shot_main_window: the database is not ready or %s cannot log in\n", qPrintable(kDeveloper));
+        std::fprintf(stderr, "shot_main_window: the database is not ready or %s cannot log in\n",
+                     qPrintable(kDeveloper));
         return 1;
     }
     // A developer with overdue planned requests is asked on first showing whether to list
@@ -60,7 +61,8 @@ int main(int argc, char* argv[]) {
     if (!save(window, QString::fromLocal8Bit(argv[1]))) return 1;
     if (argc == 2) return 0;
 
-    const QString other = IssuesWhere(QStringLiteral("a.rgster <> '") + gUserName + QStringLiteral("' and a.agree_st = 1")).value(0);
+    const QString other =
+        IssuesWhere(QStringLiteral("a.rgster <> '") + gUserName + QStringLiteral("' and a.agree_st = 1")).value(0);
     frmSave editor;
     if (other.isEmpty() || !editor.OpenRec(other.toInt())) {
         std::fprintf(stderr, "shot_main_window: no request of somebody else to show in the editor\n");

@@ -1,7 +1,7 @@
+#include "app/program_entry.h"
 #include "core/platform/program_folder.h"
 #include "core/startup/command_line.h"
 #include "core/startup/package_install.h"
-#include "app/program_entry.h"
 #include "gui/widgets/qt_prompts.h"
 
 #include <QApplication>

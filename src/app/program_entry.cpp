@@ -1,14 +1,14 @@
 #include "app/program_entry.h"
 
-#include "gui/main_window/frm_main.h"
 #include "core/platform/app_title.h"
 #include "core/platform/single_instance.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/auto_update.h"
 #include "core/startup/db_connect.h"
-#include "gui/login/frm_login.h"
 #include "core/startup/server_address_util.h"
 #include "core/startup/server_globals.h"
+#include "gui/login/frm_login.h"
+#include "gui/main_window/frm_main.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -26,14 +26,16 @@ private slots:
             << QList<CleanupListRow>{{1, 20, done, {"", "20-2-b.txt", ""}},
                                      {2, 21, "미정", {"21-1-a.txt", "", ""}},
                                      {3, 22, done, {"22-1-a.txt", "22-2-b.txt", "22-3-c.txt"}}}
-            << QList<CleanupFile>{{1, 20, 2, "20-2-b.txt"}, {3, 22, 1, "22-1-a.txt"}, {3, 22, 2, "22-2-b.txt"},
+            << QList<CleanupFile>{{1, 20, 2, "20-2-b.txt"},
+                                  {3, 22, 1, "22-1-a.txt"},
+                                  {3, 22, 2, "22-2-b.txt"},
                                   {3, 22, 3, "22-3-c.txt"}};
         QTest::newRow("the status must read exactly so")
             << QList<CleanupListRow>{{1, 30, done + " ", {"30-1-a.txt", "", ""}},
                                      {2, 31, "작업", {"31-1-a.txt", "", ""}}}
             << QList<CleanupFile>{};
-        QTest::newRow("completed without files") << QList<CleanupListRow>{{1, 40, done, {"", "", ""}}}
-                                                 << QList<CleanupFile>{};
+        QTest::newRow("completed without files")
+            << QList<CleanupListRow>{{1, 40, done, {"", "", ""}}} << QList<CleanupFile>{};
     }
     void completedRowFiles() {
         QFETCH(QList<CleanupListRow>, rows);

@@ -11,9 +11,12 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("windows path") << 1520 << 2 << "C:\\문서\\report.xlsx" << "1520-2-report.xlsx";
-        QTest::newRow("posix path") << 7 << 1 << "/home/u/사진 1.png" << "7-1-사진 1.png";
-        QTest::newRow("dots kept") << 31 << 3 << "D:\\a\\x.bmp.zip" << "31-3-x.bmp.zip";
+        QTest::newRow("windows path") << 1520 << 2 << "C:\\문서\\report.xlsx"
+                                      << "1520-2-report.xlsx";
+        QTest::newRow("posix path") << 7 << 1 << "/home/u/사진 1.png"
+                                    << "7-1-사진 1.png";
+        QTest::newRow("dots kept") << 31 << 3 << "D:\\a\\x.bmp.zip"
+                                   << "31-3-x.bmp.zip";
     }
     void storedName() {
         QFETCH(qint32, idx);
@@ -26,13 +29,19 @@ private slots:
 
     void choiceRefusal_data() {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("refusal");   // the start of the message, empty = accepted
-        QTest::newRow("bmp") << "C:\\a.bmp" << "BMP파일은";
-        QTest::newRow("BMP upper case") << "C:\\A.BMP" << "BMP파일은";
-        QTest::newRow("mdb") << "C:\\db.Mdb" << "MDB파일은";
-        QTest::newRow("bmp inside a zip") << "C:\\x.bmp.zip" << "";
-        QTest::newRow("png") << "C:\\x.png" << "";
-        QTest::newRow("no extension") << "C:\\bmp" << "";
+        QTest::addColumn<QString>("refusal");  // the start of the message, empty = accepted
+        QTest::newRow("bmp") << "C:\\a.bmp"
+                             << "BMP파일은";
+        QTest::newRow("BMP upper case") << "C:\\A.BMP"
+                                        << "BMP파일은";
+        QTest::newRow("mdb") << "C:\\db.Mdb"
+                             << "MDB파일은";
+        QTest::newRow("bmp inside a zip") << "C:\\x.bmp.zip"
+                                          << "";
+        QTest::newRow("png") << "C:\\x.png"
+                             << "";
+        QTest::newRow("no extension") << "C:\\bmp"
+                                      << "";
     }
     void choiceRefusal() {
         QFETCH(QString, path);
@@ -54,14 +63,21 @@ private slots:
         QTest::addColumn<QString>("third");
         QTest::addColumn<QString>("statement");
         QTest::newRow("slots 1 and 3 in one update")
-            << "1520-1-a.txt" << "" << "1520-3-b.txt"
+            << "1520-1-a.txt"
+            << ""
+            << "1520-3-b.txt"
             << "update issues set filename1='1520-1-a.txt',filename3='1520-3-b.txt'"
                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 1520";
         QTest::newRow("quote and backslash escaped")
-            << "" << "1520-2-it's\\.txt" << ""
+            << ""
+            << "1520-2-it's\\.txt"
+            << ""
             << "update issues set filename2='1520-2-it''s\\\\.txt'"
                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 1520";
-        QTest::newRow("nothing uploaded, nothing to run") << "" << "" << "" << "";
+        QTest::newRow("nothing uploaded, nothing to run") << ""
+                                                          << ""
+                                                          << ""
+                                                          << "";
     }
     void recordStatement() {
         QFETCH(QString, first);
@@ -72,9 +88,11 @@ private slots:
     }
 
     void clearStatement() {
-        QCOMPARE(ClearAttachmentStatement(88, 2),
-                 QStringLiteral("update issues set filename2=''"
-                                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 88"));
+        QCOMPARE(
+            ClearAttachmentStatement(88, 2),
+            QStringLiteral(
+                "update issues set filename2=''"
+                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 88"));
     }
 
     void questions() {

@@ -10,13 +10,14 @@ private slots:
     void reply_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("fromPackage");
-        QTest::addColumn<QString>("firstLine");   // empty: the program starts as usual
+        QTest::addColumn<QString>("firstLine");  // empty: the program starts as usual
         QTest::newRow("no options") << QStringList{} << false << "";
         QTest::newRow("Qt's own options") << QStringList{"-platform", "offscreen"} << false << "";
         QTest::newRow("version") << QStringList{"--version"} << false << "reqora 1.2.3";
         QTest::newRow("version of a package") << QStringList{"--version"} << true << "reqora 1.2.3 (deb package)";
         QTest::newRow("help") << QStringList{"--help"} << false << "reqora 1.2.3";
-        QTest::newRow("short help after another option") << QStringList{"-platform", "xcb", "-h"} << false << "reqora 1.2.3";
+        QTest::newRow("short help after another option")
+            << QStringList{"-platform", "xcb", "-h"} << false << "reqora 1.2.3";
     }
     void reply() {
         QFETCH(QStringList, arguments);

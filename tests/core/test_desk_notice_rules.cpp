@@ -34,24 +34,24 @@ private slots:
         QTest::newRow("assigned to me") << true << none << row("박선주", kMe, 0, 0, false) << QStringList{"담당배정"};
         QTest::newRow("my own registration") << true << none << row(kMe, kMe, 0, 0, false) << QStringList{};
         QTest::newRow("assigned to another") << true << none << row("박선주", "이영희", 0, 0, false) << QStringList{};
-        QTest::newRow("finished work sent back") << true << std::optional(done) << row("박선주", kMe, 1, 1, true)
-                                                 << QStringList{"재요청"};
-        QTest::newRow("mine, edited, still open") << true << std::optional(open) << row("박선주", kMe, 1, 1, true)
-                                                  << QStringList{};
-        QTest::newRow("taken away from me") << true << std::optional(done) << row("박선주", "이영희", 1, 1, true)
-                                            << QStringList{};
+        QTest::newRow("finished work sent back")
+            << true << std::optional(done) << row("박선주", kMe, 1, 1, true) << QStringList{"재요청"};
+        QTest::newRow("mine, edited, still open")
+            << true << std::optional(open) << row("박선주", kMe, 1, 1, true) << QStringList{};
+        QTest::newRow("taken away from me")
+            << true << std::optional(done) << row("박선주", "이영희", 1, 1, true) << QStringList{};
         QTest::newRow("answered") << false << std::optional(fresh) << row(kMe, "이영희", 1, 0, true)
                                   << QStringList{"답변완료"};
         QTest::newRow("answered, finished and confirmed at once")
             << false << std::optional(fresh) << row(kMe, "이영희", 4, 1, true)
             << QStringList{"답변완료", "작업완료", "팀장확인"};
-        QTest::newRow("finished again after a send-back") << false << std::optional(open) << row(kMe, "이영희", 4, 1, true)
-                                                          << QStringList{"작업완료"};
-        QTest::newRow("rejected is no confirmation") << false << std::optional(fresh) << row(kMe, "", 0, 2, false)
-                                                     << QStringList{};
+        QTest::newRow("finished again after a send-back")
+            << false << std::optional(open) << row(kMe, "이영희", 4, 1, true) << QStringList{"작업완료"};
+        QTest::newRow("rejected is no confirmation")
+            << false << std::optional(fresh) << row(kMe, "", 0, 2, false) << QStringList{};
         QTest::newRow("a new request of mine") << false << none << row(kMe, "이영희", 4, 1, true) << QStringList{};
-        QTest::newRow("another requester's") << false << std::optional(fresh) << row("박선주", "이영희", 4, 1, true)
-                                             << QStringList{};
+        QTest::newRow("another requester's")
+            << false << std::optional(fresh) << row("박선주", "이영희", 4, 1, true) << QStringList{};
     }
     void events() {
         QFETCH(bool, developer);
@@ -64,7 +64,8 @@ private slots:
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("text");
-        QTest::newRow("one event") << QStringList{"답변완료"} << "거래처 조회 오류" << "#1234 답변완료: 거래처 조회 오류";
+        QTest::newRow("one event") << QStringList{"답변완료"} << "거래처 조회 오류"
+                                   << "#1234 답변완료: 거래처 조회 오류";
         QTest::newRow("first line only") << QStringList{"작업완료", "팀장확인"} << " 첫 줄 \r\n둘째 줄"
                                          << "#1234 작업완료, 팀장확인: 첫 줄";
         QTest::newRow("long text cut") << QStringList{"담당배정"} << QString(45, QChar(0xAC00))

@@ -112,26 +112,39 @@ void TestEasyDatePeriod::shift_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QDate>("from");
     QTest::addColumn<QDate>("to");
-    QTest::addColumn<QDate>("movedFrom");   // invalid = the shift is refused
+    QTest::addColumn<QDate>("movedFrom");  // invalid = the shift is refused
     QTest::addColumn<QDate>("movedTo");
-    QTest::newRow("day back over New Year") << 0 << d("2017-01-01") << d("2017-01-05") << d("2016-12-31") << d("2017-01-04");
-    QTest::newRow("day forward into a leap day") << 1 << d("2016-02-28") << d("2016-02-28") << d("2016-02-29") << d("2016-02-29");
+    QTest::newRow("day back over New Year")
+        << 0 << d("2017-01-01") << d("2017-01-05") << d("2016-12-31") << d("2017-01-04");
+    QTest::newRow("day forward into a leap day")
+        << 1 << d("2016-02-28") << d("2016-02-28") << d("2016-02-29") << d("2016-02-29");
     QTest::newRow("week back") << 2 << d("2017-03-05") << d("2017-03-11") << d("2017-02-26") << d("2017-03-04");
     QTest::newRow("week forward") << 3 << d("2017-12-28") << d("2017-12-30") << d("2018-01-04") << d("2018-01-06");
-    QTest::newRow("month back from March") << 4 << d("2017-03-01") << d("2017-03-31") << d("2017-02-01") << d("2017-02-28");
-    QTest::newRow("month back from January") << 4 << d("2017-01-01") << d("2017-01-31") << d("2016-12-01") << d("2016-12-31");
-    QTest::newRow("month forward from January, leap") << 5 << d("2016-01-01") << d("2016-01-31") << d("2016-02-01") << d("2016-02-29");
-    QTest::newRow("month forward from December") << 5 << d("2017-12-01") << d("2017-12-31") << d("2018-01-01") << d("2018-01-31");
-    QTest::newRow("month forward from mid-month dates") << 5 << d("2017-01-15") << d("2017-01-20") << d("2017-02-01") << d("2017-02-28");
-    QTest::newRow("year back keeps the days") << 6 << d("2017-03-05") << d("2017-04-10") << d("2016-03-05") << d("2016-04-10");
-    QTest::newRow("year forward from a leap day") << 7 << d("2016-02-01") << d("2016-02-29") << d("2017-02-01") << d("2017-02-28");
-    QTest::newRow("year back from a leap day") << 6 << d("2016-02-29") << d("2016-02-29") << d("2015-02-28") << d("2015-02-28");
+    QTest::newRow("month back from March")
+        << 4 << d("2017-03-01") << d("2017-03-31") << d("2017-02-01") << d("2017-02-28");
+    QTest::newRow("month back from January")
+        << 4 << d("2017-01-01") << d("2017-01-31") << d("2016-12-01") << d("2016-12-31");
+    QTest::newRow("month forward from January, leap")
+        << 5 << d("2016-01-01") << d("2016-01-31") << d("2016-02-01") << d("2016-02-29");
+    QTest::newRow("month forward from December")
+        << 5 << d("2017-12-01") << d("2017-12-31") << d("2018-01-01") << d("2018-01-31");
+    QTest::newRow("month forward from mid-month dates")
+        << 5 << d("2017-01-15") << d("2017-01-20") << d("2017-02-01") << d("2017-02-28");
+    QTest::newRow("year back keeps the days")
+        << 6 << d("2017-03-05") << d("2017-04-10") << d("2016-03-05") << d("2016-04-10");
+    QTest::newRow("year forward from a leap day")
+        << 7 << d("2016-02-01") << d("2016-02-29") << d("2017-02-01") << d("2017-02-28");
+    QTest::newRow("year back from a leap day")
+        << 6 << d("2016-02-29") << d("2016-02-29") << d("2015-02-28") << d("2015-02-28");
     QTest::newRow("quarter forward") << 9 << d("2017-04-01") << d("2017-06-30") << d("2017-07-01") << d("2017-09-30");
     QTest::newRow("quarter back") << 8 << d("2017-04-01") << d("2017-06-30") << d("2017-01-01") << d("2017-03-31");
-    QTest::newRow("quarter back over New Year") << 8 << d("2017-01-01") << d("2017-03-31") << d("2016-10-01") << d("2016-12-31");
-    QTest::newRow("quarter forward over New Year") << 9 << d("2017-10-01") << d("2017-12-31") << d("2018-01-01") << d("2018-03-31");
+    QTest::newRow("quarter back over New Year")
+        << 8 << d("2017-01-01") << d("2017-03-31") << d("2016-10-01") << d("2016-12-31");
+    QTest::newRow("quarter forward over New Year")
+        << 9 << d("2017-10-01") << d("2017-12-31") << d("2018-01-01") << d("2018-03-31");
     QTest::newRow("half-year back") << 10 << d("2017-07-01") << d("2017-12-31") << d("2017-01-01") << d("2017-06-30");
-    QTest::newRow("half-year forward") << 11 << d("2017-07-01") << d("2017-12-31") << d("2018-01-01") << d("2018-06-30");
+    QTest::newRow("half-year forward") << 11 << d("2017-07-01") << d("2017-12-31") << d("2018-01-01")
+                                       << d("2018-06-30");
     QTest::newRow("past the last box year") << 7 << d("9999-01-01") << d("9999-12-31") << QDate() << QDate();
     QTest::newRow("before the first box year") << 0 << d("0100-01-01") << d("0100-01-01") << QDate() << QDate();
 }
@@ -154,17 +167,26 @@ void TestEasyDatePeriod::shift() {
 void TestEasyDatePeriod::boxTexts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
-    QTest::addColumn<QString>("entered");   // DateTextOrToday with today 2017-03-31
-    QTest::addColumn<QString>("stepUp");    // StepDateText +1
-    QTest::newRow("valid") << "2016-02-29" << true << "2016-02-29" << "2016-03-01";
-    QTest::newRow("empty mask") << "____-__-__" << false << "2017-03-31" << "2017-04-01";
-    QTest::newRow("mask text of an empty box") << "--" << false << "2017-03-31" << "2017-04-01";
-    QTest::newRow("not existing") << "2017-02-29" << false << "2017-03-31" << "2017-04-01";
-    QTest::newRow("month 13") << "2017-13-01" << false << "2017-03-31" << "2017-04-01";
-    QTest::newRow("partly typed") << "2017-0_-__" << false << "2017-03-31" << "2017-04-01";
-    QTest::newRow("year 0000") << "0000-01-01" << false << "2017-03-31" << "2017-04-01";
-    QTest::newRow("four-digit year kept") << "0100-01-01" << true << "0100-01-01" << "0100-01-02";
-    QTest::newRow("last box day stays") << "9999-12-31" << true << "9999-12-31" << "9999-12-31";
+    QTest::addColumn<QString>("entered");  // DateTextOrToday with today 2017-03-31
+    QTest::addColumn<QString>("stepUp");   // StepDateText +1
+    QTest::newRow("valid") << "2016-02-29" << true << "2016-02-29"
+                           << "2016-03-01";
+    QTest::newRow("empty mask") << "____-__-__" << false << "2017-03-31"
+                                << "2017-04-01";
+    QTest::newRow("mask text of an empty box") << "--" << false << "2017-03-31"
+                                               << "2017-04-01";
+    QTest::newRow("not existing") << "2017-02-29" << false << "2017-03-31"
+                                  << "2017-04-01";
+    QTest::newRow("month 13") << "2017-13-01" << false << "2017-03-31"
+                              << "2017-04-01";
+    QTest::newRow("partly typed") << "2017-0_-__" << false << "2017-03-31"
+                                  << "2017-04-01";
+    QTest::newRow("year 0000") << "0000-01-01" << false << "2017-03-31"
+                               << "2017-04-01";
+    QTest::newRow("four-digit year kept") << "0100-01-01" << true << "0100-01-01"
+                                          << "0100-01-02";
+    QTest::newRow("last box day stays") << "9999-12-31" << true << "9999-12-31"
+                                        << "9999-12-31";
 }
 
 void TestEasyDatePeriod::boxTexts() {

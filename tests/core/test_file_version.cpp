@@ -67,17 +67,19 @@ private slots:
         QVERIFY(StampFileVersion(checker, "12"));
         QCOMPARE(GetFileVersion(checker), QString("12"));
 
-        QVERIFY(writeFile(checker, "#!/bin/sh\nexit 1\n"));   // replaced by something else
+        QVERIFY(writeFile(checker, "#!/bin/sh\nexit 1\n"));  // replaced by something else
         QCOMPARE(GetFileVersion(checker), QString("0"));
 
         PeFixture pe;
         pe.version = {1, 0, 0, 7};
         QVERIFY(writeFile(checker, pe.bytes()));
         QVERIFY(StampFileVersion(checker, "12"));
-        QCOMPARE(GetFileVersion(checker), QString("1.0.0.7"));   // its own resource comes first
+        QCOMPARE(GetFileVersion(checker), QString("1.0.0.7"));  // its own resource comes first
     }
 
-    void missingFileHasVersionZero() { QCOMPARE(GetFileVersion("/nonexistent/AutoVersionCheckerV1.exe"), QString("0")); }
+    void missingFileHasVersionZero() {
+        QCOMPARE(GetFileVersion("/nonexistent/AutoVersionCheckerV1.exe"), QString("0"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFileVersion)

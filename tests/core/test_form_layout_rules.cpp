@@ -13,31 +13,55 @@ private slots:
     void storedValues_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("expected");   // -1 = ignored
-        QTest::newRow("width") << "width" << " 12.5 " << 12.5;
-        QTest::newRow("width 0") << "width" << "0" << -1.0;
-        QTest::newRow("width negative") << "width" << "-3" << -1.0;
-        QTest::newRow("width huge") << "width" << "99999" << -1.0;
-        QTest::newRow("width text") << "width" << "wide" << -1.0;
-        QTest::newRow("width empty") << "width" << "" << -1.0;
-        QTest::newRow("width inf") << "width" << "inf" << -1.0;
-        QTest::newRow("width nan") << "width" << "nan" << -1.0;
-        QTest::newRow("font") << "font" << "12" << 12.0;
-        QTest::newRow("font 0 = design") << "font" << "0" << -1.0;
-        QTest::newRow("font too small") << "font" << "3" << -1.0;
-        QTest::newRow("font too big") << "font" << "61" << -1.0;
-        QTest::newRow("font edge") << "font" << "60" << 60.0;
-        QTest::newRow("font trailing text") << "font" << "12pt" << -1.0;
-        QTest::newRow("row height") << "row" << "25" << 25.0;
-        QTest::newRow("row height rounds") << "row" << "24.6" << 25.0;
-        QTest::newRow("row height 0 = design") << "row" << "0" << -1.0;
-        QTest::newRow("row height too big") << "row" << "301" << -1.0;
-        QTest::newRow("location") << "location" << "3" << 3.0;
-        QTest::newRow("location last") << "location" << "5" << 5.0;
-        QTest::newRow("location past the end") << "location" << "6" << -1.0;
-        QTest::newRow("location 0") << "location" << "0" << -1.0;
-        QTest::newRow("location fraction") << "location" << "2.5" << -1.0;
-        QTest::newRow("location huge") << "location" << "1e300" << -1.0;
+        QTest::addColumn<double>("expected");  // -1 = ignored
+        QTest::newRow("width") << "width"
+                               << " 12.5 " << 12.5;
+        QTest::newRow("width 0") << "width"
+                                 << "0" << -1.0;
+        QTest::newRow("width negative") << "width"
+                                        << "-3" << -1.0;
+        QTest::newRow("width huge") << "width"
+                                    << "99999" << -1.0;
+        QTest::newRow("width text") << "width"
+                                    << "wide" << -1.0;
+        QTest::newRow("width empty") << "width"
+                                     << "" << -1.0;
+        QTest::newRow("width inf") << "width"
+                                   << "inf" << -1.0;
+        QTest::newRow("width nan") << "width"
+                                   << "nan" << -1.0;
+        QTest::newRow("font") << "font"
+                              << "12" << 12.0;
+        QTest::newRow("font 0 = design") << "font"
+                                         << "0" << -1.0;
+        QTest::newRow("font too small") << "font"
+                                        << "3" << -1.0;
+        QTest::newRow("font too big") << "font"
+                                      << "61" << -1.0;
+        QTest::newRow("font edge") << "font"
+                                   << "60" << 60.0;
+        QTest::newRow("font trailing text") << "font"
+                                            << "12pt" << -1.0;
+        QTest::newRow("row height") << "row"
+                                    << "25" << 25.0;
+        QTest::newRow("row height rounds") << "row"
+                                           << "24.6" << 25.0;
+        QTest::newRow("row height 0 = design") << "row"
+                                               << "0" << -1.0;
+        QTest::newRow("row height too big") << "row"
+                                            << "301" << -1.0;
+        QTest::newRow("location") << "location"
+                                  << "3" << 3.0;
+        QTest::newRow("location last") << "location"
+                                       << "5" << 5.0;
+        QTest::newRow("location past the end") << "location"
+                                               << "6" << -1.0;
+        QTest::newRow("location 0") << "location"
+                                    << "0" << -1.0;
+        QTest::newRow("location fraction") << "location"
+                                           << "2.5" << -1.0;
+        QTest::newRow("location huge") << "location"
+                                       << "1e300" << -1.0;
     }
     void storedValues() {
         QFETCH(QString, kind);
@@ -72,7 +96,7 @@ private slots:
     }
 
     void formPosition_data() {
-        QTest::addColumn<QStringList>("stored");   // left, top, width, height, state
+        QTest::addColumn<QStringList>("stored");  // left, top, width, height, state
         QTest::addColumn<bool>("keepSize");
         QTest::addColumn<bool>("negativeLeft");
         QTest::addColumn<QRect>("geometry");
@@ -87,17 +111,17 @@ private slots:
                                    << QRect(200, 150, 800, 600) << false;
         QTest::newRow("left 0 ignored") << QStringList{"0", "150", "", "", ""} << false << false
                                         << QRect(100, 150, 800, 600) << false;
-        QTest::newRow("left 0 ignored, negative allowed") << QStringList{"0", "150", "", "", ""} << false << true
-                                                           << QRect(100, 150, 800, 600) << false;
-        QTest::newRow("negative left ignored") << QStringList{"-500", "150", "", "", ""} << false << false
-                                               << QRect(100, 150, 800, 600) << false;
+        QTest::newRow("left 0 ignored, negative allowed")
+            << QStringList{"0", "150", "", "", ""} << false << true << QRect(100, 150, 800, 600) << false;
+        QTest::newRow("negative left ignored")
+            << QStringList{"-500", "150", "", "", ""} << false << false << QRect(100, 150, 800, 600) << false;
         // The window straddles the left edge: still grippable on the primary screen.
-        QTest::newRow("negative left allowed") << QStringList{"-500", "150", "", "", ""} << false << true
-                                               << QRect(-500, 150, 800, 600) << false;
+        QTest::newRow("negative left allowed")
+            << QStringList{"-500", "150", "", "", ""} << false << true << QRect(-500, 150, 800, 600) << false;
         QTest::newRow("top 0 ignored") << QStringList{"200", "0", "", "", ""} << false << false
                                        << QRect(200, 100, 800, 600) << false;
-        QTest::newRow("text ignored key by key") << QStringList{"abc", "150", "wide", "700", "max"} << false << false
-                                                 << QRect(100, 150, 800, 700) << false;
+        QTest::newRow("text ignored key by key")
+            << QStringList{"abc", "150", "wide", "700", "max"} << false << false << QRect(100, 150, 800, 700) << false;
         QTest::newRow("zero and negative sizes ignored")
             << QStringList{"", "", "0", "-20", ""} << false << false << QRect(100, 100, 800, 600) << false;
         QTest::newRow("off every screen: design geometry")
@@ -106,9 +130,8 @@ private slots:
             << QStringList{"-2000", "150", "1000", "700", ""} << false << true << QRect(100, 100, 800, 600) << false;
         QTest::newRow("below the screens: design geometry")
             << QStringList{"200", "1075", "", "", ""} << false << false << QRect(100, 100, 800, 600) << false;
-        QTest::newRow("beyond the window system: ignored")
-            << QStringList{"1e12", "99999999", "1e300", "70000", ""} << false << false << QRect(100, 100, 800, 600)
-            << false;
+        QTest::newRow("beyond the window system: ignored") << QStringList{"1e12", "99999999", "1e300", "70000", ""}
+                                                           << false << false << QRect(100, 100, 800, 600) << false;
     }
     void formPosition() {
         QFETCH(QStringList, stored);
@@ -132,17 +155,16 @@ private slots:
 
     void columnOrder_data() {
         QTest::addColumn<QStringList>("ids");
-        QTest::addColumn<QStringList>("locations");   // "id=t"
+        QTest::addColumn<QStringList>("locations");  // "id=t"
         QTest::addColumn<QList<int>>("order");
         QTest::newRow("none") << QStringList{"a", "b", "c"} << QStringList{} << QList<int>{1, 2, 3};
-        QTest::newRow("to the right lands at t") << QStringList{"a", "b", "c", "d"} << QStringList{"a=3"}
-                                                 << QList<int>{2, 3, 1, 4};
-        QTest::newRow("to the left") << QStringList{"a", "b", "c", "d"} << QStringList{"d=1"}
-                                     << QList<int>{4, 1, 2, 3};
-        QTest::newRow("moves in the ids' first order") << QStringList{"a", "b", "c", "d"}
-                                                       << QStringList{"a=4", "d=1"} << QList<int>{4, 2, 3, 1};
-        QTest::newRow("a full stored order") << QStringList{"a", "b", "c"} << QStringList{"a=3", "b=2", "c=1"}
-                                             << QList<int>{3, 2, 1};
+        QTest::newRow("to the right lands at t")
+            << QStringList{"a", "b", "c", "d"} << QStringList{"a=3"} << QList<int>{2, 3, 1, 4};
+        QTest::newRow("to the left") << QStringList{"a", "b", "c", "d"} << QStringList{"d=1"} << QList<int>{4, 1, 2, 3};
+        QTest::newRow("moves in the ids' first order")
+            << QStringList{"a", "b", "c", "d"} << QStringList{"a=4", "d=1"} << QList<int>{4, 2, 3, 1};
+        QTest::newRow("a full stored order")
+            << QStringList{"a", "b", "c"} << QStringList{"a=3", "b=2", "c=1"} << QList<int>{3, 2, 1};
         QTest::newRow("unknown ids and bad positions ignored")
             << QStringList{"a", "b", "c"} << QStringList{"zz=1", "a=0", "b=9"} << QList<int>{1, 2, 3};
         QTest::newRow("duplicate ids move the first holder")

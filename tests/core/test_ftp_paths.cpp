@@ -11,12 +11,18 @@ private slots:
     void fileNameOfAPath_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("windows path") << "C:\\문서\\보고서.xlsx" << "보고서.xlsx";
-        QTest::newRow("slash path") << "/home/u/report.xlsx" << "report.xlsx";
-        QTest::newRow("mixed, last wins") << "C:\\a/b\\c.txt" << "c.txt";
-        QTest::newRow("remote path") << "inhouse_downloads/issues_attachfiles/1520-2-a.txt" << "1520-2-a.txt";
-        QTest::newRow("no folder") << "report.xlsx" << "";
-        QTest::newRow("ends in a folder") << "C:\\temp\\" << "";
+        QTest::newRow("windows path") << "C:\\문서\\보고서.xlsx"
+                                      << "보고서.xlsx";
+        QTest::newRow("slash path") << "/home/u/report.xlsx"
+                                    << "report.xlsx";
+        QTest::newRow("mixed, last wins") << "C:\\a/b\\c.txt"
+                                          << "c.txt";
+        QTest::newRow("remote path") << "inhouse_downloads/issues_attachfiles/1520-2-a.txt"
+                                     << "1520-2-a.txt";
+        QTest::newRow("no folder") << "report.xlsx"
+                                   << "";
+        QTest::newRow("ends in a folder") << "C:\\temp\\"
+                                          << "";
     }
     void fileNameOfAPath() {
         QFETCH(QString, path);
@@ -37,11 +43,11 @@ private slots:
         QTest::newRow("home") << "" << QByteArray("ftp://127.0.0.1:2121/");
         QTest::newRow("ascii") << "inhouse_downloads/issues_attachfiles/1-1-a.txt"
                                << QByteArray("ftp://127.0.0.1:2121/inhouse_downloads/issues_attachfiles/1-1-a.txt");
-        QTest::newRow("korean and blank") << "d/보고서 2024.xlsx"
-                                          << QByteArray("ftp://127.0.0.1:2121/d/%BA%B8%B0%ED%BC%AD%202024.xlsx");
+        QTest::newRow("korean and blank")
+            << "d/보고서 2024.xlsx" << QByteArray("ftp://127.0.0.1:2121/d/%BA%B8%B0%ED%BC%AD%202024.xlsx");
         // cp949-only syllables, and characters a URL would otherwise cut at
-        QTest::newRow("cp949 only, # and %") << "d/똠햏#%?.txt"
-                                             << QByteArray("ftp://127.0.0.1:2121/d/%8Cc%C1d%23%25%3F.txt");
+        QTest::newRow("cp949 only, # and %")
+            << "d/똠햏#%?.txt" << QByteArray("ftp://127.0.0.1:2121/d/%8Cc%C1d%23%25%3F.txt");
     }
     void urlCarriesCp949Bytes() {
         QFETCH(QString, remotePath);

@@ -96,7 +96,7 @@ private slots:
 void TestIssueEditorRules::areas_data() {
     QTest::addColumn<EditorUser>("user");
     QTest::addColumn<IssueEditorRecord>("record");
-    QTest::addColumn<QString>("requestLock");   // empty = enabled
+    QTest::addColumn<QString>("requestLock");  // empty = enabled
     QTest::addColumn<QString>("answerLock");
 
     const IssueEditorRecord r = ConsultantRequest();
@@ -107,8 +107,8 @@ void TestIssueEditorRules::areas_data() {
 
     QTest::newRow("requester") << kConsultant << r << QString() << kAnswerAreaLockedMessage;
     QTest::newRow("developer") << kDeveloper << r << kRequestAreaLockedMessage << QString();
-    QTest::newRow("developer, unconfirmed") << kDeveloper << unconfirmed << kRequestAreaLockedMessage
-                                            << kUnconfirmedAnswerMessage;
+    QTest::newRow("developer, unconfirmed")
+        << kDeveloper << unconfirmed << kRequestAreaLockedMessage << kUnconfirmedAnswerMessage;
     QTest::newRow("another developer") << kOtherDeveloper << r << kRequestAreaLockedMessage << kAnswerAreaLockedMessage;
     QTest::newRow("no developer yet") << kDeveloper << unassigned << kRequestAreaLockedMessage
                                       << kAnswerAreaLockedMessage;
@@ -138,7 +138,7 @@ void TestIssueEditorRules::loadModes() {
     QVERIFY(!m.priorityReasonVisible);
     QVERIFY(!m.asTagButtonsVisible);
     QVERIFY(!m.downloadAllEnabled);
-    QVERIFY(!m.myDevVisible);   // the consultant is outside the development team
+    QVERIFY(!m.myDevVisible);  // the consultant is outside the development team
 
     r.lastEditDttm = QStringLiteral("2024-05-03 10:00:00");
     r.workyn = 2;
@@ -150,7 +150,7 @@ void TestIssueEditorRules::loadModes() {
     r.filenames[2] = QStringLiteral("log.txt");
     m = DecideLoadModes(r, kConsultant);
     QVERIFY(m.lastEditHighlighted);
-    QVERIFY(m.productAndDeveloperFixed);   // even for its requester
+    QVERIFY(m.productAndDeveloperFixed);  // even for its requester
     QVERIFY(m.inHouseTest);
     QVERIFY(m.priorityReasonVisible);
     QVERIFY(m.asTagButtonsVisible);
@@ -193,17 +193,20 @@ void TestIssueEditorRules::feasibilityProposals_data() {
     QTest::addColumn<QString>("feasibilityText");
     QTest::addColumn<int>("progress");
     QTest::addColumn<QString>("memo");
-    QTest::addColumn<QString>("progressText");   // empty = nothing proposed
+    QTest::addColumn<QString>("progressText");  // empty = nothing proposed
     QTest::addColumn<QString>("pointMemo");
     QTest::addColumn<QString>("point");
 
-    QTest::newRow("possible") << 1 << QStringLiteral("가능") << 0 << QString() << QStringLiteral("작업예정") << QString() << QString();
+    QTest::newRow("possible") << 1 << QStringLiteral("가능") << 0 << QString() << QStringLiteral("작업예정")
+                              << QString() << QString();
     QTest::newRow("estimate") << 4 << QStringLiteral("견적") << 0 << QString() << QStringLiteral("작업보류")
                               << QStringLiteral("주문개발") << QStringLiteral("0");
     QTest::newRow("estimate keeps a note") << 4 << QStringLiteral("견적") << 0 << QStringLiteral("단순")
                                            << QStringLiteral("작업보류") << QString() << QString();
-    QTest::newRow("impossible") << 2 << QStringLiteral("불가") << 0 << QString() << QStringLiteral("작업불가") << QString() << QString();
-    QTest::newRow("progress already set") << 1 << QStringLiteral("가능") << 2 << QString() << QString() << QString() << QString();
+    QTest::newRow("impossible") << 2 << QStringLiteral("불가") << 0 << QString() << QStringLiteral("작업불가")
+                                << QString() << QString();
+    QTest::newRow("progress already set")
+        << 1 << QStringLiteral("가능") << 2 << QString() << QString() << QString() << QString();
 }
 
 void TestIssueEditorRules::feasibilityProposals() {
@@ -222,9 +225,9 @@ void TestIssueEditorRules::feasibilityProposals() {
 
 void TestIssueEditorRules::asTags_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("asKind");      // kind A/S chosen
-    QTest::addColumn<QString>("otherKind");   // any other kind chosen
-    QTest::addColumn<QString>("urgent");      // "긴급" button
+    QTest::addColumn<QString>("asKind");     // kind A/S chosen
+    QTest::addColumn<QString>("otherKind");  // any other kind chosen
+    QTest::addColumn<QString>("urgent");     // "긴급" button
 
     QTest::newRow("plain") << QStringLiteral("오류") << QStringLiteral("[당일]오류") << QStringLiteral("오류")
                            << QStringLiteral("[긴급]오류");
@@ -248,15 +251,21 @@ void TestIssueEditorRules::asTags() {
 void TestIssueEditorRules::pointNotes_data() {
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("point");
-    QTest::addColumn<QString>("workPoint");   // after the work note
-    QTest::addColumn<QString>("testPoint");   // after the test note
+    QTest::addColumn<QString>("workPoint");  // after the work note
+    QTest::addColumn<QString>("testPoint");  // after the test note
 
-    QTest::newRow("dash note raises") << QStringLiteral("-개선") << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("-1");
-    QTest::newRow("dash note keeps 5") << QStringLiteral("-개선") << QStringLiteral("5") << QStringLiteral("5") << QStringLiteral("-1");
-    QTest::newRow("note from unscored") << QStringLiteral("단순") << QStringLiteral("-1") << QStringLiteral("0") << QStringLiteral("0");
-    QTest::newRow("note keeps a test score") << QStringLiteral("요청취소") << QStringLiteral("5") << QStringLiteral("0") << QStringLiteral("5");
-    QTest::newRow("empty note from 0") << QString() << QStringLiteral("0") << QStringLiteral("-1") << QStringLiteral("-1");
-    QTest::newRow("empty note keeps 3") << QString() << QStringLiteral("3") << QStringLiteral("3") << QStringLiteral("3");
+    QTest::newRow("dash note raises") << QStringLiteral("-개선") << QStringLiteral("0") << QStringLiteral("1")
+                                      << QStringLiteral("-1");
+    QTest::newRow("dash note keeps 5") << QStringLiteral("-개선") << QStringLiteral("5") << QStringLiteral("5")
+                                       << QStringLiteral("-1");
+    QTest::newRow("note from unscored") << QStringLiteral("단순") << QStringLiteral("-1") << QStringLiteral("0")
+                                        << QStringLiteral("0");
+    QTest::newRow("note keeps a test score")
+        << QStringLiteral("요청취소") << QStringLiteral("5") << QStringLiteral("0") << QStringLiteral("5");
+    QTest::newRow("empty note from 0") << QString() << QStringLiteral("0") << QStringLiteral("-1")
+                                       << QStringLiteral("-1");
+    QTest::newRow("empty note keeps 3") << QString() << QStringLiteral("3") << QStringLiteral("3")
+                                        << QStringLiteral("3");
 }
 
 void TestIssueEditorRules::pointNotes() {
@@ -289,12 +298,15 @@ void TestIssueEditorRules::dateProposals() {
     p = ProposeForPlanDate(4, 2);
     QVERIFY(!p.feasibilityCode && !p.progressCode);
 
-    QCOMPARE(ProposeRequestStatus(4, kDeveloper.name, kDeveloper.name), std::optional<QString>(QStringLiteral("검수완료")));
+    QCOMPARE(ProposeRequestStatus(4, kDeveloper.name, kDeveloper.name),
+             std::optional<QString>(QStringLiteral("검수완료")));
     QCOMPARE(ProposeRequestStatus(4, kConsultant.name, kDeveloper.name), std::nullopt);
     QCOMPARE(ProposeRequestStatus(1, kDeveloper.name, kDeveloper.name), std::nullopt);
 
-    QCOMPARE(CustomerForTestPoint(QStringLiteral("사내 테스트"), QStringLiteral("0")), QStringLiteral("사내 테스트(0)"));
-    QCOMPARE(CustomerForTestPoint(QStringLiteral("사내 테스트(0)"), QStringLiteral("0")), QStringLiteral("사내 테스트"));
+    QCOMPARE(CustomerForTestPoint(QStringLiteral("사내 테스트"), QStringLiteral("0")),
+             QStringLiteral("사내 테스트(0)"));
+    QCOMPARE(CustomerForTestPoint(QStringLiteral("사내 테스트(0)"), QStringLiteral("0")),
+             QStringLiteral("사내 테스트"));
     QCOMPARE(CustomerForTestPoint(QStringLiteral("가나상사"), QStringLiteral("0")), QStringLiteral("가나상사"));
 }
 
@@ -308,7 +320,7 @@ void TestIssueEditorRules::defaultWorker() {
 
 void TestIssueEditorRules::checksInOrder_data() {
     QTest::addColumn<IssueEditorState>("state");
-    QTest::addColumn<QString>("message");   // empty = saves
+    QTest::addColumn<QString>("message");  // empty = saves
     QTest::addColumn<EditorFocus>("focus");
 
     const QString noProduct = QStringLiteral("제품이 제대로 선택되지 않았습니다.") + kCrLf +
@@ -337,54 +349,85 @@ void TestIssueEditorRules::checksInOrder_data() {
     };
 
     QTest::newRow("passes") << Passing() << QString() << EditorFocus::None;
-    QTest::newRow("no product") << with([](auto& s) { s.productCode = -1; s.requestText.clear(); })
-                                << noProduct << EditorFocus::Product;
-    QTest::newRow("no request text") << with([](auto& s) { s.requestText.clear(); s.reqType = 1; })
-                                     << noText << EditorFocus::RequestText;
-    QTest::newRow("A/S untagged") << with([](auto& s) { s.reqType = 1; s.priority = 0; })
-                                  << noTag << EditorFocus::RequestText;
-    QTest::newRow("A/S tag after a blank") << with([](auto& s) { s.reqType = 1; s.requestText = QStringLiteral(" [긴급]"); })
-                                           << noTag << EditorFocus::RequestText;
+    QTest::newRow("no product") << with([](auto& s) {
+        s.productCode = -1;
+        s.requestText.clear();
+    }) << noProduct << EditorFocus::Product;
+    QTest::newRow("no request text") << with([](auto& s) {
+        s.requestText.clear();
+        s.reqType = 1;
+    }) << noText << EditorFocus::RequestText;
+    QTest::newRow("A/S untagged") << with([](auto& s) {
+        s.reqType = 1;
+        s.priority = 0;
+    }) << noTag << EditorFocus::RequestText;
+    QTest::newRow("A/S tag after a blank") << with([](auto& s) {
+        s.reqType = 1;
+        s.requestText = QStringLiteral(" [긴급]");
+    }) << noTag << EditorFocus::RequestText;
     QTest::newRow("A/S tag on line 2") << with([](auto& s) {
         s.reqType = 1;
         s.requestText = QStringLiteral("오류") + QStringLiteral("\r\n[긴급] ");
     }) << noTag << EditorFocus::RequestText;
-    QTest::newRow("A/S tagged") << with([](auto& s) { s.reqType = 1; s.requestText = QStringLiteral("[긴급]오류"); })
-                                << QString() << EditorFocus::None;
-    QTest::newRow("high without reason") << with([](auto& s) { s.priority = 0; s.workStatus = -1; })
-                                         << noReason << EditorFocus::PriorityReason;
-    QTest::newRow("high with reason") << with([](auto& s) { s.priority = 0; s.priorityReason = QStringLiteral("매출"); })
-                                      << QString() << EditorFocus::None;
+    QTest::newRow("A/S tagged") << with([](auto& s) {
+        s.reqType = 1;
+        s.requestText = QStringLiteral("[긴급]오류");
+    }) << QString() << EditorFocus::None;
+    QTest::newRow("high without reason") << with([](auto& s) {
+        s.priority = 0;
+        s.workStatus = -1;
+    }) << noReason << EditorFocus::PriorityReason;
+    QTest::newRow("high with reason") << with([](auto& s) {
+        s.priority = 0;
+        s.priorityReason = QStringLiteral("매출");
+    }) << QString() << EditorFocus::None;
     QTest::newRow("low without reason") << with([](auto& s) { s.priority = 2; }) << QString() << EditorFocus::None;
     QTest::newRow("request area locked") << with([](auto& s) {
         s.requestAreaLocked = true;
         s.productCode = -1;
         s.requestText.clear();
     }) << QString() << EditorFocus::None;
-    QTest::newRow("no progress") << with([](auto& s) { s.workStatus = -1; s.endDate = QDate(2024, 5, 1); })
-                                 << noProgress << EditorFocus::Progress;
-    QTest::newRow("feasibility undecided") << with([](auto& s) { s.workyn = 0; s.workStatus = -1; })
-                                           << QString() << EditorFocus::None;
-    QTest::newRow("answer area locked") << with([](auto& s) { s.answerAreaLocked = true; s.workStatus = -1; })
-                                        << QString() << EditorFocus::None;
-    QTest::newRow("on hold with plan date") << with([](auto& s) { s.workStatus = 2; s.endDate = QDate(2024, 5, 1); })
-                                            << planNotAllowed << EditorFocus::PlanDate;
-    QTest::newRow("impossible with plan date") << with([](auto& s) { s.workStatus = 3; })
-                                               << planNotAllowed << EditorFocus::PlanDate;
-    QTest::newRow("planned with end date") << with([](auto& s) { s.endDate = QDate(2024, 5, 8); })
-                                           << endNotAllowed << EditorFocus::EndDate;
-    QTest::newRow("done without end date") << with([](auto& s) { s.workStatus = 4; s.planDate.reset(); })
-                                           << endRequired << EditorFocus::EndDate;
-    QTest::newRow("done without plan date") << with([&](auto& s) { done(s); s.planDate.reset(); })
-                                            << planRequired << EditorFocus::None;
-    QTest::newRow("released before done") << with([&](auto& s) { done(s); s.planDate = QDate(2024, 5, 7); })
-                                          << planBeforeEnd << EditorFocus::None;
-    QTest::newRow("released after done") << with([&](auto& s) { done(s); s.planDate = QDate(2024, 5, 9); })
-                                         << QString() << EditorFocus::None;
+    QTest::newRow("no progress") << with([](auto& s) {
+        s.workStatus = -1;
+        s.endDate = QDate(2024, 5, 1);
+    }) << noProgress << EditorFocus::Progress;
+    QTest::newRow("feasibility undecided") << with([](auto& s) {
+        s.workyn = 0;
+        s.workStatus = -1;
+    }) << QString() << EditorFocus::None;
+    QTest::newRow("answer area locked") << with([](auto& s) {
+        s.answerAreaLocked = true;
+        s.workStatus = -1;
+    }) << QString() << EditorFocus::None;
+    QTest::newRow("on hold with plan date") << with([](auto& s) {
+        s.workStatus = 2;
+        s.endDate = QDate(2024, 5, 1);
+    }) << planNotAllowed << EditorFocus::PlanDate;
+    QTest::newRow("impossible with plan date")
+        << with([](auto& s) { s.workStatus = 3; }) << planNotAllowed << EditorFocus::PlanDate;
+    QTest::newRow("planned with end date")
+        << with([](auto& s) { s.endDate = QDate(2024, 5, 8); }) << endNotAllowed << EditorFocus::EndDate;
+    QTest::newRow("done without end date") << with([](auto& s) {
+        s.workStatus = 4;
+        s.planDate.reset();
+    }) << endRequired << EditorFocus::EndDate;
+    QTest::newRow("done without plan date") << with([&](auto& s) {
+        done(s);
+        s.planDate.reset();
+    }) << planRequired << EditorFocus::None;
+    QTest::newRow("released before done") << with([&](auto& s) {
+        done(s);
+        s.planDate = QDate(2024, 5, 7);
+    }) << planBeforeEnd << EditorFocus::None;
+    QTest::newRow("released after done") << with([&](auto& s) {
+        done(s);
+        s.planDate = QDate(2024, 5, 9);
+    }) << QString() << EditorFocus::None;
     QTest::newRow("done on the release day") << with(done) << QString() << EditorFocus::None;
-    QTest::newRow("helper is the developer") << with([](auto& s) { s.helper = s.worker; })
-                                             << helperIsSelf << EditorFocus::None;
-    QTest::newRow("no developer, no helper") << with([](auto& s) { s.worker.clear(); }) << QString() << EditorFocus::None;
+    QTest::newRow("helper is the developer")
+        << with([](auto& s) { s.helper = s.worker; }) << helperIsSelf << EditorFocus::None;
+    QTest::newRow("no developer, no helper")
+        << with([](auto& s) { s.worker.clear(); }) << QString() << EditorFocus::None;
 }
 
 void TestIssueEditorRules::checksInOrder() {
@@ -406,8 +449,10 @@ void TestIssueEditorRules::requestTextTidy_data() {
     QTest::newRow("blank lines go") << abc + kCrLf + kCrLf + kCrLf + def << abc + kCrLf + def;
     QTest::newRow("one line break stays") << abc + kCrLf + def << abc + kCrLf + def;
     QTest::newRow("only breaks follow") << abc + kCrLf + kCrLf << abc;
-    QTest::newRow("later blank lines stay") << abc + kCrLf + def + kCrLf + kCrLf + abc << abc + kCrLf + def + kCrLf + kCrLf + abc;
-    QTest::newRow("lone CR after blanks") << abc + kCrLf + kCrLf + QStringLiteral("\r") << abc + kCrLf + QStringLiteral("\r");
+    QTest::newRow("later blank lines stay")
+        << abc + kCrLf + def + kCrLf + kCrLf + abc << abc + kCrLf + def + kCrLf + kCrLf + abc;
+    QTest::newRow("lone CR after blanks")
+        << abc + kCrLf + kCrLf + QStringLiteral("\r") << abc + kCrLf + QStringLiteral("\r");
     QTest::newRow("single line") << abc << abc;
 }
 
@@ -433,18 +478,20 @@ void TestIssueEditorRules::answerTidy_data() {
     const QString erp = QStringLiteral("통합ERP"), custom = QStringLiteral("주문개발");
     QTest::newRow("empty answer takes the progress") << 0 << erp << 1 << QString() << QStringLiteral("3")
                                                      << QStringLiteral("작업예정") << QStringLiteral("3") << QString();
-    QTest::newRow("A/S unscored") << 1 << custom << 1 << QStringLiteral("ok") << QStringLiteral("-1") << QStringLiteral("ok")
-                                  << QStringLiteral("1") << QStringLiteral("-문제해결");
+    QTest::newRow("A/S unscored") << 1 << custom << 1 << QStringLiteral("ok") << QStringLiteral("-1")
+                                  << QStringLiteral("ok") << QStringLiteral("1") << QStringLiteral("-문제해결");
     QTest::newRow("custom development unscored") << 0 << custom << 1 << QStringLiteral("ok") << QStringLiteral("-1")
                                                  << QStringLiteral("ok") << QStringLiteral("0") << custom;
-    QTest::newRow("scored stays") << 1 << custom << 1 << QStringLiteral("ok") << QStringLiteral("5") << QStringLiteral("ok")
-                                  << QStringLiteral("5") << QString();
-    QTest::newRow("on hold rounds marks") << 0 << erp << 2 << QStringLiteral("[우1] a [우4] [우5]") << QStringLiteral("3")
-                                          << QStringLiteral("(우1) a (우4) [우5]") << QStringLiteral("3") << QString();
+    QTest::newRow("scored stays") << 1 << custom << 1 << QStringLiteral("ok") << QStringLiteral("5")
+                                  << QStringLiteral("ok") << QStringLiteral("5") << QString();
+    QTest::newRow("on hold rounds marks")
+        << 0 << erp << 2 << QStringLiteral("[우1] a [우4] [우5]") << QStringLiteral("3")
+        << QStringLiteral("(우1) a (우4) [우5]") << QStringLiteral("3") << QString();
     QTest::newRow("impossible rounds marks") << 0 << erp << 3 << QStringLiteral("[우2]") << QStringLiteral("3")
                                              << QStringLiteral("(우2)") << QStringLiteral("3") << QString();
-    QTest::newRow("planned squares marks") << 0 << erp << 1 << QStringLiteral("(우1) (우3) (우0)") << QStringLiteral("3")
-                                           << QStringLiteral("[우1] [우3] (우0)") << QStringLiteral("3") << QString();
+    QTest::newRow("planned squares marks")
+        << 0 << erp << 1 << QStringLiteral("(우1) (우3) (우0)") << QStringLiteral("3")
+        << QStringLiteral("[우1] [우3] (우0)") << QStringLiteral("3") << QString();
 }
 
 void TestIssueEditorRules::answerTidy() {
@@ -474,7 +521,7 @@ void TestIssueEditorRules::tidiedTextsSurviveALaterFailure() {
     IssueEditorState s = Passing();
     s.requestText = QStringLiteral("abc") + kCrLf + kCrLf + QStringLiteral("def");
     s.answer.clear();
-    s.endDate = QDate(2024, 5, 8);   // fails after the answer was filled in
+    s.endDate = QDate(2024, 5, 8);  // fails after the answer was filled in
     const SaveCheckOutcome outcome = CheckIssueBeforeSave(s);
     QVERIFY(outcome.failure);
     QCOMPARE(outcome.state.requestText, QStringLiteral("abc") + kCrLf + QStringLiteral("def"));
@@ -494,11 +541,12 @@ void TestIssueEditorRules::insertStatement() {
     s.planDate.reset();
     s.bizSeq = QStringLiteral("12x");
     QCOMPARE(BuildIssueSaveStatement(s, kConsultant),
-             QStringLiteral("insert into issues (rgster, appcode, rgst_conts, custname, req_type, rgst_status, agree_st"
-                            ", worker, priority, priority_reason, helper, workyn, work_conts, work_status, plandate, enddate"
-                            ", rate_pt, rate_pt_memo, work_rate_pt, work_rate_pt_memo, bug_type, bug_conts, bizseq,last_edit_dttm"
-                            ", work_level, leadermemo, reply_dttm) VALUES ( '박선주', 25,'it''s C:\\\\temp','가나상사', 2, 1, 1"
-                            ",'김철수',1,'','O''Neil', 1,'답변', 1,'','', -1,'', 3,'', 0,'', 12,now(), 0,'', now() )"));
+             QStringLiteral(
+                 "insert into issues (rgster, appcode, rgst_conts, custname, req_type, rgst_status, agree_st"
+                 ", worker, priority, priority_reason, helper, workyn, work_conts, work_status, plandate, enddate"
+                 ", rate_pt, rate_pt_memo, work_rate_pt, work_rate_pt_memo, bug_type, bug_conts, bizseq,last_edit_dttm"
+                 ", work_level, leadermemo, reply_dttm) VALUES ( '박선주', 25,'it''s C:\\\\temp','가나상사', 2, 1, 1"
+                 ",'김철수',1,'','O''Neil', 1,'답변', 1,'','', -1,'', 3,'', 0,'', 12,now(), 0,'', now() )"));
 }
 
 void TestIssueEditorRules::updateStatement() {
@@ -507,12 +555,13 @@ void TestIssueEditorRules::updateStatement() {
     s.planDate.reset();
     s.newServerFiles[1] = QStringLiteral("화면's.png");
     QCOMPARE(BuildIssueSaveStatement(s, kDeveloper),
-             QStringLiteral("update issues set appcode=25,rgster='박선주',rgst_conts='요청',custname='가나상사',req_type=0"
-                            ",rgst_status=1,worker='김철수',priority=1,priority_reason='',helper='',workyn=1,work_conts='답변'"
-                            ",work_status=1,plandate='',enddate='',rate_pt=-1,rate_pt_memo='',work_rate_pt=3"
-                            ",work_rate_pt_memo='',bug_type=0,bug_conts='',bizseq=0,leadermemo='',filename2='화면''s.png'"
-                            ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now())"
-                            " where idx = 42 and last_edit_dttm = '2024-05-02 09:10:11'"));
+             QStringLiteral(
+                 "update issues set appcode=25,rgster='박선주',rgst_conts='요청',custname='가나상사',req_type=0"
+                 ",rgst_status=1,worker='김철수',priority=1,priority_reason='',helper='',workyn=1,work_conts='답변'"
+                 ",work_status=1,plandate='',enddate='',rate_pt=-1,rate_pt_memo='',work_rate_pt=3"
+                 ",work_rate_pt_memo='',bug_type=0,bug_conts='',bizseq=0,leadermemo='',filename2='화면''s.png'"
+                 ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now())"
+                 " where idx = 42 and last_edit_dttm = '2024-05-02 09:10:11'"));
 }
 
 void TestIssueEditorRules::updateVariants_data() {
@@ -527,34 +576,43 @@ void TestIssueEditorRules::updateVariants_data() {
         return s;
     };
     const QStringList none;
-    QTest::newRow("kind becomes A/S: confirmed") << kConsultant << with([](auto& s) { s.orgAgreeSt = 0; s.reqType = 1; })
-                                                 << QStringList{",agree_st=1,"} << none;
+    QTest::newRow("kind becomes A/S: confirmed") << kConsultant << with([](auto& s) {
+        s.orgAgreeSt = 0;
+        s.reqType = 1;
+    }) << QStringList{",agree_st=1,"} << none;
     QTest::newRow("kind stays A/S: unchanged") << kConsultant << with([](auto& s) {
         s.orgAgreeSt = 0;
         s.reqType = 1;
         s.orgReqType = 1;
     }) << none << QStringList{"agree_st"};
-    QTest::newRow("level 0 outside development confirms") << kConsultLeader << with([](auto& s) { s.orgAgreeSt = 2; })
-                                                          << QStringList{",agree_st=1,"} << none;
+    QTest::newRow("level 0 outside development confirms")
+        << kConsultLeader << with([](auto& s) { s.orgAgreeSt = 2; }) << QStringList{",agree_st=1,"} << none;
     QTest::newRow("level 0 on another department's request keeps it")
         << kSalesLeader << with([](auto& s) { s.orgAgreeSt = 0; }) << none << QStringList{"agree_st"};
-    QTest::newRow("level 0 on an unknown requester's request keeps it")
-        << kSalesLeader << with([](auto& s) { s.orgAgreeSt = 0; s.requesterDept = -1; }) << none << QStringList{"agree_st"};
-    QTest::newRow("level 0 on the own department's request confirms")
-        << kSalesLeader << with([](auto& s) { s.orgAgreeSt = 0; s.requesterDept = 3; }) << QStringList{",agree_st=1,"} << none;
-    QTest::newRow("level 0 developer does not") << kDevHead << with([](auto& s) { s.orgAgreeSt = 2; })
-                                                << none << QStringList{"agree_st"};
+    QTest::newRow("level 0 on an unknown requester's request keeps it") << kSalesLeader << with([](auto& s) {
+        s.orgAgreeSt = 0;
+        s.requesterDept = -1;
+    }) << none << QStringList{"agree_st"};
+    QTest::newRow("level 0 on the own department's request confirms") << kSalesLeader << with([](auto& s) {
+        s.orgAgreeSt = 0;
+        s.requesterDept = 3;
+    }) << QStringList{",agree_st=1,"} << none;
+    QTest::newRow("level 0 developer does not")
+        << kDevHead << with([](auto& s) { s.orgAgreeSt = 2; }) << none << QStringList{"agree_st"};
     QTest::newRow("first answer") << kDeveloper << with([](auto& s) { s.orgWorkYn = 0; })
                                   << QStringList{",reply_dttm=now(),last_edit_dttm="} << none;
     QTest::newRow("later answer") << kDeveloper << Passing() << none << QStringList{"reply_dttm"};
     QTest::newRow("requester unchanged") << kDeveloper << Passing() << none << QStringList{"rgster"};
-    QTest::newRow("closed product kept") << kDeveloper << with([](auto& s) { s.productCode = -1; s.bugType = -1; })
-                                         << QStringList{" appcode=appcode,", ",bug_type=bug_type,"}
+    QTest::newRow("closed product kept") << kDeveloper << with([](auto& s) {
+        s.productCode = -1;
+        s.bugType = -1;
+    }) << QStringList{" appcode=appcode,", ",bug_type=bug_type,"}
                                          << QStringList{"appcode=-1", "bug_type=-1"};
     QTest::newRow("typed names escaped") << kDeveloper << with([](auto& s) {
         s.worker = QStringLiteral("a'b");
         s.helper = QStringLiteral("c\\");
-    }) << QStringList{",worker='a''b',", ",helper='c\\\\',"} << none;
+    }) << QStringList{",worker='a''b',", ",helper='c\\\\',"}
+                                         << none;
 }
 
 void TestIssueEditorRules::updateVariants() {

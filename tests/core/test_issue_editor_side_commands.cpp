@@ -64,10 +64,14 @@ private slots:
         QTest::addColumn<QString>("userId");
         QTest::addColumn<QString>("requester");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("team leader, requester left") << "tlm" << "서민준" << true;
-        QTest::newRow("team leader, requester still here") << "tlm" << "박선주" << false;
-        QTest::newRow("staff, requester left") << "parksj" << "서민준" << false;
-        QTest::newRow("head of development, anybody") << "pqa" << "박선주" << true;
+        QTest::newRow("team leader, requester left") << "tlm"
+                                                     << "서민준" << true;
+        QTest::newRow("team leader, requester still here") << "tlm"
+                                                           << "박선주" << false;
+        QTest::newRow("staff, requester left") << "parksj"
+                                               << "서민준" << false;
+        QTest::newRow("head of development, anybody") << "pqa"
+                                                      << "박선주" << true;
     }
     void requesterChange() {
         QFETCH(QString, userId);
@@ -87,7 +91,8 @@ private slots:
         QCOMPARE(RequesterChoiceTitle(), QStringLiteral("요청자 변경"));
         QCOMPARE(RequesterChoicePrompt(candidates),
                  QStringLiteral("요청자 번호를 입력하세요.\r\n\r\n  1. 박정훈\r\n\r\n  2. 박선주"));
-        QCOMPARE(RequesterForNumber(QStringLiteral(" 2 "), candidates), std::optional<QString>(QStringLiteral("박선주")));
+        QCOMPARE(RequesterForNumber(QStringLiteral(" 2 "), candidates),
+                 std::optional<QString>(QStringLiteral("박선주")));
         for (const char* typed : {"0", "3", "", "2a", "-1"})
             QCOMPARE(RequesterForNumber(QLatin1String(typed), candidates), std::nullopt);
     }
@@ -96,14 +101,19 @@ private slots:
         QCOMPARE(WorkScheduleQuery(QStringLiteral("O'Neil")),
                  QStringLiteral("SELECT plandate, count(*) cnt FROM issues where worker='O''Neil' and work_status=1"
                                 " group by plandate order by plandate"));
-        QCOMPARE(WorkScheduleText({{QString(), QStringLiteral("2")}, {QStringLiteral("2024-05-08"), QStringLiteral("1")}}),
-                 QStringLiteral(" ... 2 건\r\n2024-05-08 ... 1 건\r\n"));
-        QCOMPARE(TestVersionStatement(42, 1),
-                 QStringLiteral("update issues set testver_type = 1 , testver_dttm = now()"
-                                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 42"));
-        QCOMPARE(LeaderMemoStatement(42, QStringLiteral("고객 'A'\\ 확인")),
-                 QStringLiteral("update issues set leadermemo='고객 ''A''\\\\ 확인'"
-                                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 42"));
+        QCOMPARE(
+            WorkScheduleText({{QString(), QStringLiteral("2")}, {QStringLiteral("2024-05-08"), QStringLiteral("1")}}),
+            QStringLiteral(" ... 2 건\r\n2024-05-08 ... 1 건\r\n"));
+        QCOMPARE(
+            TestVersionStatement(42, 1),
+            QStringLiteral(
+                "update issues set testver_type = 1 , testver_dttm = now()"
+                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 42"));
+        QCOMPARE(
+            LeaderMemoStatement(42, QStringLiteral("고객 'A'\\ 확인")),
+            QStringLiteral(
+                "update issues set leadermemo='고객 ''A''\\\\ 확인'"
+                ",last_edit_dttm=IF(last_edit_dttm >= now(), last_edit_dttm + INTERVAL 1 SECOND, now()) where idx = 42"));
     }
 
     void copyInsert() {

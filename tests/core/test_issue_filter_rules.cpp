@@ -14,8 +14,7 @@ private slots:
 
 void TestIssueFilterRules::testScoreSetsCustomer() {
     QVERIFY(CustomerForTestScoreChoice(0).isEmpty());
-    for (int index = 1; index <= 3; ++index)
-        QCOMPARE(CustomerForTestScoreChoice(index), QStringLiteral("사내 테스트"));
+    for (int index = 1; index <= 3; ++index) QCOMPARE(CustomerForTestScoreChoice(index), QStringLiteral("사내 테스트"));
 }
 
 void TestIssueFilterRules::agreeChoiceSelectsOwnDepartment_data() {

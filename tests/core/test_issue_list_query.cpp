@@ -64,9 +64,12 @@ Lexed Lex(const QString& sql) {
 QString LikeMeaning(const QString& pattern) {
     QString out;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == u'\\' && i + 1 < pattern.size()) out += pattern[++i];
-        else if (pattern[i] == u'%' || pattern[i] == u'_') out += u'*';
-        else out += pattern[i];
+        if (pattern[i] == u'\\' && i + 1 < pattern.size())
+            out += pattern[++i];
+        else if (pattern[i] == u'%' || pattern[i] == u'_')
+            out += u'*';
+        else
+            out += pattern[i];
     }
     return out;
 }
@@ -86,25 +89,24 @@ void TestIssueListQuery::statement_data() {
     QTest::addColumn<IssueFilter>("filter");
     QTest::addColumn<int>("idxFrom");
     QTest::addColumn<int>("idxTo");
-    QTest::addColumn<QString>("tail");   // what follows the column list and source
+    QTest::addColumn<QString>("tail");  // what follows the column list and source
 
     QTest::newRow("all entries 0") << IssueFilter{} << 0 << 0
                                    << QStringLiteral(" where rgst_dttm is not null order by idx desc");
     IssueFilter ascending;
     ascending.sortOrder = 1;
-    QTest::newRow("registration order has no ordering") << ascending << 0 << 0
-                                                        << QStringLiteral(" where rgst_dttm is not null");
+    QTest::newRow("registration order has no ordering")
+        << ascending << 0 << 0 << QStringLiteral(" where rgst_dttm is not null");
 
-    QTest::newRow("one number ignores filters") << EverythingSet() << 1234 << 0
-                                                << QStringLiteral(" where idx = 1234 order by idx desc");
-    QTest::newRow("range ignores filters") << EverythingSet() << 10 << 20
-                                           << QStringLiteral(" where idx BETWEEN 10 AND 20 order by idx desc");
-    QTest::newRow("reversed range kept as typed") << IssueFilter{} << 10 << 5
-                                                  << QStringLiteral(" where idx BETWEEN 10 AND 5 order by idx desc");
-    QTest::newRow("range in registration order") << ascending << 1 << 9
-                                                 << QStringLiteral(" where idx BETWEEN 1 AND 9");
-    QTest::newRow("no first number: filters decide") << IssueFilter{} << 0 << 5
-                                                     << QStringLiteral(" where rgst_dttm is not null order by idx desc");
+    QTest::newRow("one number ignores filters")
+        << EverythingSet() << 1234 << 0 << QStringLiteral(" where idx = 1234 order by idx desc");
+    QTest::newRow("range ignores filters")
+        << EverythingSet() << 10 << 20 << QStringLiteral(" where idx BETWEEN 10 AND 20 order by idx desc");
+    QTest::newRow("reversed range kept as typed")
+        << IssueFilter{} << 10 << 5 << QStringLiteral(" where idx BETWEEN 10 AND 5 order by idx desc");
+    QTest::newRow("range in registration order") << ascending << 1 << 9 << QStringLiteral(" where idx BETWEEN 1 AND 9");
+    QTest::newRow("no first number: filters decide")
+        << IssueFilter{} << 0 << 5 << QStringLiteral(" where rgst_dttm is not null order by idx desc");
 
     const QDate from(2024, 3, 4), to(2024, 3, 10);
     const QStringList dateClauses = {
@@ -123,9 +125,15 @@ void TestIssueListQuery::statement_data() {
         QTest::addRow("date mode %d", mode) << f << 0 << 0 << QStringLiteral(" where") + dateClauses[mode];
     }
 
-    const struct { int code; bool notEqual; const char* clause; } statuses[] = {
-        {3, true, " and rgst_status < 3"}, {2, true, " and rgst_status<>2"}, {4, true, " and rgst_status<>4"},
-        {2, false, " and rgst_status=2"}, {3, false, " and rgst_status=3"}};
+    const struct {
+        int code;
+        bool notEqual;
+        const char* clause;
+    } statuses[] = {{3, true, " and rgst_status < 3"},
+                    {2, true, " and rgst_status<>2"},
+                    {4, true, " and rgst_status<>4"},
+                    {2, false, " and rgst_status=2"},
+                    {3, false, " and rgst_status=3"}};
     for (const auto& s : statuses) {
         IssueFilter f;
         f.sortOrder = 1;
@@ -139,14 +147,21 @@ void TestIssueListQuery::statement_data() {
     notProceeding.agreeCond = Code(1);
     notProceeding.workStatusCond = Code(4, true);
     notProceeding.workynCond = Code(0);
-    QTest::newRow("agree and progress") << notProceeding << 0 << 0
+    QTest::newRow("agree and progress")
+        << notProceeding << 0 << 0
         << QStringLiteral(" where rgst_dttm is not null and workyn=0 and agree_st=1 and work_status<>4");
     notProceeding.notProceedingOnly = true;
-    QTest::newRow("not proceeding replaces agree and progress") << notProceeding << 0 << 0
-        << QStringLiteral(" where rgst_dttm is not null and workyn=0"
-                          " AND ((agree_st in (2 , 3)) OR (agree_st = 1 AND work_status IN (2 , 3)))");
+    QTest::newRow("not proceeding replaces agree and progress")
+        << notProceeding << 0 << 0
+        << QStringLiteral(
+               " where rgst_dttm is not null and workyn=0"
+               " AND ((agree_st in (2 , 3)) OR (agree_st = 1 AND work_status IN (2 , 3)))");
 
-    const struct { int target; const char* text; const char* clause; } searches[] = {
+    const struct {
+        int target;
+        const char* text;
+        const char* clause;
+    } searches[] = {
         {0, "명세서 && 금액", " and rgst_conts like '%명세서%' and rgst_conts like '%금액%'"},
         {0, "명세서&&금액", " and rgst_conts like '%명세서&&금액%'"},
         {1, " 소수점  && 금액", " and work_conts like '% 소수점 %' and work_conts like '%금액%'"},
@@ -160,8 +175,8 @@ void TestIssueListQuery::statement_data() {
         f.sortOrder = 1;
         f.textTarget = s.target;
         f.text = QString::fromUtf8(s.text);
-        QTest::addRow("search %s", s.text) << f << 0 << 0
-                                           << QStringLiteral(" where rgst_dttm is not null") + QString::fromUtf8(s.clause);
+        QTest::addRow("search %s", s.text)
+            << f << 0 << 0 << QStringLiteral(" where rgst_dttm is not null") + QString::fromUtf8(s.clause);
     }
 
     const char* const priorities[] = {"", " and priority = 0", " and priority = 1", " and priority = 2"};
@@ -172,8 +187,8 @@ void TestIssueListQuery::statement_data() {
         QTest::addRow("priority entry %d", index)
             << f << 0 << 0 << QStringLiteral(" where rgst_dttm is not null") + QString::fromLatin1(priorities[index]);
     }
-    const char* const scores[] = {"", " and rate_pt = -1 and work_rate_pt = -1", " and rate_pt > 0 and work_rate_pt > 0",
-                                  " and rate_pt = 0 and work_rate_pt = 0"};
+    const char* const scores[] = {"", " and rate_pt = -1 and work_rate_pt = -1",
+                                  " and rate_pt > 0 and work_rate_pt > 0", " and rate_pt = 0 and work_rate_pt = 0"};
     for (int index = 0; index < 4; ++index) {
         IssueFilter f;
         f.sortOrder = 1;
@@ -204,15 +219,17 @@ void TestIssueListQuery::statement_data() {
     all.testScoreCond = 2;
     all.workScoreCond = 3;
     all.priority = 2;
-    QTest::newRow("every filter, in order") << all << 0 << 0
-        << QStringLiteral(" where enddate between '2023-12-30' and '2024-01-02'"
-                          " and appcode=12 and rgster='홍길동' and rgst_status=1 and req_type<>1 and workyn=4"
-                          " and agree_st=0 and work_status=1 and u.deptcode = 3"
-                          " and rgst_conts like '%견적%' and custname like '%노르바_상사%'"
-                          " and worker='O''Neil' and helper='back\\\\slash'"
-                          " and (filename1 <> '' or filename2 <> '' or filename3 <> '')")
-           + QStringLiteral(" and custname NOT LIKE '사내 테스트%'")
-           + QStringLiteral(" and rate_pt > 0 and work_rate_pt = 0 and priority = 1 order by idx desc");
+    QTest::newRow("every filter, in order")
+        << all << 0 << 0
+        << QStringLiteral(
+               " where enddate between '2023-12-30' and '2024-01-02'"
+               " and appcode=12 and rgster='홍길동' and rgst_status=1 and req_type<>1 and workyn=4"
+               " and agree_st=0 and work_status=1 and u.deptcode = 3"
+               " and rgst_conts like '%견적%' and custname like '%노르바_상사%'"
+               " and worker='O''Neil' and helper='back\\\\slash'"
+               " and (filename1 <> '' or filename2 <> '' or filename3 <> '')") +
+               QStringLiteral(" and custname NOT LIKE '사내 테스트%'") +
+               QStringLiteral(" and rate_pt > 0 and work_rate_pt = 0 and priority = 1 order by idx desc");
 }
 
 void TestIssueListQuery::statement() {

@@ -50,21 +50,24 @@ void TestIssueQuickSearch::presets_data() {
     const QString kim = QStringLiteral("kim");
 
     QTest::newRow("0 planned work") << 0 << 0 << kim
-        << MyName(Codes(Range(3, today, QDate(2024, 3, 16)), {{5, By::Code, 1, false}}), 0);
-    QTest::newRow("1 unconfirmed, requester") << 1 << 0 << kim
-        << MyName(Codes(Range(1, today.addDays(-365), today), {{6, By::Entry, 1, false}}), 0);
-    QTest::newRow("1 unconfirmed, developer") << 1 << 1 << kim
+                                    << MyName(Codes(Range(3, today, QDate(2024, 3, 16)), {{5, By::Code, 1, false}}), 0);
+    QTest::newRow("1 unconfirmed, requester")
+        << 1 << 0 << kim << MyName(Codes(Range(1, today.addDays(-365), today), {{6, By::Entry, 1, false}}), 0);
+    QTest::newRow("1 unconfirmed, developer")
+        << 1 << 1 << kim
         << MyName(Codes(Range(1, today.addDays(-365), today), {kDeveloperAgree, {5, By::Entry, 1, false}}), 1);
     QTest::newRow("2 recently done") << 2 << 0 << kim << MyName(Range(2, today.addDays(-3), today), 0);
     QTest::newRow("3 recently changed") << 3 << 0 << kim << MyName(Range(4, today.addDays(-3), today), 0);
-    QTest::newRow("4 recent requests, not mine") << 4 << 1 << kim
-        << Codes(Range(1, today.addDays(-3), today), {kDeveloperAgree});
+    QTest::newRow("4 recent requests, not mine")
+        << 4 << 1 << kim << Codes(Range(1, today.addDays(-3), today), {kDeveloperAgree});
     QTest::newRow("5 not inspected") << 5 << 0 << kim
-        << MyName(Codes(Range(3, today, today.addDays(7)),
-                        {{5, By::Code, 4, false}, {6, By::Code, 3, true}, {9, By::Code, 1, true}}), 0);
+                                     << MyName(Codes(Range(3, today, today.addDays(7)), {{5, By::Code, 4, false},
+                                                                                         {6, By::Code, 3, true},
+                                                                                         {9, By::Code, 1, true}}),
+                                               0);
     QTest::newRow("6 open A/S") << 6 << 0 << kim
-        << Codes(Range(1, today.addDays(-100), today),
-                 {{9, By::Entry, 1, true}, {5, By::Code, 4, true}, {1, By::Code, 3, true}});
+                                << Codes(Range(1, today.addDays(-100), today),
+                                         {{9, By::Entry, 1, true}, {5, By::Code, 4, true}, {1, By::Code, 3, true}});
 
     EasySearchSettings priority = Codes(WithoutDates(0), {{5, By::Entry, 5, true}});
     priority.textTarget = 1;
@@ -77,7 +80,7 @@ void TestIssueQuickSearch::presets_data() {
     QTest::newRow("10 requests in progress") << 10 << 0 << kim << Codes(WithoutDates(0), {{6, By::Code, 3, true}});
     QTest::newRow("11 on hold") << 11 << 0 << kim << Codes(WithoutDates(0), {{5, By::Entry, 3, false}});
     QTest::newRow("12 estimates") << 12 << 0 << kim
-        << Codes(WithoutDates(0), {{1, By::Entry, 5, false}, {5, By::Entry, 3, false}});
+                                  << Codes(WithoutDates(0), {{1, By::Entry, 5, false}, {5, By::Entry, 3, false}});
     EasySearchSettings yesterday = Range(2, today.addDays(-1), today.addDays(-1));
     yesterday.sortByDeveloper = true;
     QTest::newRow("13 done yesterday") << 13 << 0 << kim << yesterday;

@@ -64,15 +64,33 @@ private slots:
         QTest::addColumn<QString>("theirs");
         QTest::addColumn<QString>("mine");
         QTest::addColumn<MergeDecision>("decision");
-        QTest::newRow("nobody changed it") << "a" << "a" << "a" << MergeDecision::Unchanged;
-        QTest::newRow("both made the same change") << "a" << "b" << "b" << MergeDecision::Unchanged;
-        QTest::newRow("only the stored row changed") << "a" << "b" << "a" << MergeDecision::TakeTheirs;
-        QTest::newRow("only the stored row emptied it") << "a" << "" << "a" << MergeDecision::TakeTheirs;
-        QTest::newRow("only the user changed it") << "a" << "a" << "c" << MergeDecision::TakeMine;
-        QTest::newRow("only the user emptied it") << "a" << "a" << "" << MergeDecision::TakeMine;
-        QTest::newRow("both changed it") << "a" << "b" << "c" << MergeDecision::Ask;
-        QTest::newRow("one emptied, one changed") << "a" << "" << "c" << MergeDecision::Ask;
-        QTest::newRow("both filled an empty one") << "" << "b" << "c" << MergeDecision::Ask;
+        QTest::newRow("nobody changed it") << "a"
+                                           << "a"
+                                           << "a" << MergeDecision::Unchanged;
+        QTest::newRow("both made the same change") << "a"
+                                                   << "b"
+                                                   << "b" << MergeDecision::Unchanged;
+        QTest::newRow("only the stored row changed") << "a"
+                                                     << "b"
+                                                     << "a" << MergeDecision::TakeTheirs;
+        QTest::newRow("only the stored row emptied it") << "a"
+                                                        << ""
+                                                        << "a" << MergeDecision::TakeTheirs;
+        QTest::newRow("only the user changed it") << "a"
+                                                  << "a"
+                                                  << "c" << MergeDecision::TakeMine;
+        QTest::newRow("only the user emptied it") << "a"
+                                                  << "a"
+                                                  << "" << MergeDecision::TakeMine;
+        QTest::newRow("both changed it") << "a"
+                                         << "b"
+                                         << "c" << MergeDecision::Ask;
+        QTest::newRow("one emptied, one changed") << "a"
+                                                  << ""
+                                                  << "c" << MergeDecision::Ask;
+        QTest::newRow("both filled an empty one") << ""
+                                                  << "b"
+                                                  << "c" << MergeDecision::Ask;
     }
     void decisionPerField() {
         QFETCH(QString, loaded);
@@ -88,11 +106,14 @@ private slots:
         QTest::addColumn<MergeChoice>("choice");
         QTest::addColumn<QString>("value");
         const auto ask = MergeDecision::Ask;
-        QTest::newRow("taken from the row") << MergeField::Customer << MergeDecision::TakeTheirs << MergeChoice::Undecided << "T";
-        QTest::newRow("taken from the user") << MergeField::Customer << MergeDecision::TakeMine << MergeChoice::Undecided << "M";
+        QTest::newRow("taken from the row")
+            << MergeField::Customer << MergeDecision::TakeTheirs << MergeChoice::Undecided << "T";
+        QTest::newRow("taken from the user")
+            << MergeField::Customer << MergeDecision::TakeMine << MergeChoice::Undecided << "M";
         QTest::newRow("asked: mine") << MergeField::Customer << ask << MergeChoice::Mine << "M";
         QTest::newRow("asked: theirs") << MergeField::Customer << ask << MergeChoice::Theirs << "T";
-        QTest::newRow("asked, no answer: the user's stays") << MergeField::Answer << ask << MergeChoice::Undecided << "M";
+        QTest::newRow("asked, no answer: the user's stays")
+            << MergeField::Answer << ask << MergeChoice::Undecided << "M";
         QTest::newRow("answer: both") << MergeField::Answer << ask << MergeChoice::Both << "T\r\nM";
         QTest::newRow("request: both") << MergeField::RequestText << ask << MergeChoice::Both << "T\r\nM";
         QTest::newRow("memo: both") << MergeField::LeaderMemo << ask << MergeChoice::Both << "T\r\nM";
@@ -116,7 +137,7 @@ private slots:
         IssueEditorState s = StateOf(r);
         s.productCode = -1;
         s.bugType = -1;
-        s.requester = QStringLiteral("아무개");   // shown, but not chosen through the requester command
+        s.requester = QStringLiteral("아무개");  // shown, but not chosen through the requester command
         s.testPoint = QStringLiteral("-1점");
         const MergeValues loaded = StoredMergeValues(r);
         QCOMPARE(EditorMergeValues(s, loaded), loaded);
@@ -142,7 +163,7 @@ private slots:
         theirs.lastEditDttm = QStringLiteral("2024-05-03 10:05:00");
         theirs.custname = QStringLiteral("한길건설(주)");
         theirs.workConts = QStringLiteral("다른 사람 답변");
-        theirs.workyn = 1;   // they gave the first answer
+        theirs.workyn = 1;  // they gave the first answer
         theirs.filenames[2] = QStringLiteral("42_3_their.txt");
 
         IssueEditorState mine = StateOf(loaded);
@@ -152,7 +173,7 @@ private slots:
 
         const MergeValues base = StoredMergeValues(loaded);
         std::vector<MergeRow> rows = CompareForMerge(base, StoredMergeValues(theirs), EditorMergeValues(mine, base));
-        QCOMPARE(rows.size(), size_t(5));   // customer, helper, workyn, answer, file 3
+        QCOMPARE(rows.size(), size_t(5));  // customer, helper, workyn, answer, file 3
         QVERIFY(!MergeComplete(rows));
         for (MergeRow& row : rows) {
             if (row.field == MergeField::Answer) row.choice = MergeChoice::Both;
@@ -165,14 +186,14 @@ private slots:
         QCOMPARE(merged.helper, QStringLiteral("홍길동"));
         QCOMPARE(merged.workyn, 1);
         QCOMPARE(merged.answer, QStringLiteral("다른 사람 답변\r\n내 답변"));
-        QCOMPARE(merged.newServerFiles, (std::array<QString, 3>{}));   // their file stays as stored
+        QCOMPARE(merged.newServerFiles, (std::array<QString, 3>{}));  // their file stays as stored
         QVERIFY(!merged.requesterChanged);
         QCOMPARE(merged.lastEditToken, theirs.lastEditDttm);
         QCOMPARE(merged.orgWorkYn, 1);
 
         const QString sql = BuildIssueSaveStatement(merged, kDeveloper);
         QVERIFY(sql.endsWith(QStringLiteral(" and last_edit_dttm = '2024-05-03 10:05:00'")));
-        QVERIFY(!sql.contains(QStringLiteral("reply_dttm")));   // the first answer was theirs
+        QVERIFY(!sql.contains(QStringLiteral("reply_dttm")));  // the first answer was theirs
         QVERIFY(!sql.contains(QStringLiteral("filename3")));
         QVERIFY(sql.contains(QStringLiteral(",custname='한길건설(주)'")));
     }

@@ -36,7 +36,7 @@ class TestLastEditTime : public QObject {
 private slots:
     void everyChangeMovesTheTime_data() {
         QTest::addColumn<QString>("statement");
-        QTest::addColumn<QString>("guard");   // the token condition the statement ends with, if any
+        QTest::addColumn<QString>("guard");  // the token condition the statement ends with, if any
         const EditorUser developer{QStringLiteral("kimcs"), QStringLiteral("김철수"), 1, 2, false};
         const QString guard = QStringLiteral(" where idx = 42 and last_edit_dttm = '2026-12-01 10:00:00'");
         QTest::newRow("editor save") << BuildIssueSaveStatement(Loaded(EditModeEdit), developer) << guard;
@@ -66,9 +66,12 @@ private slots:
     void shownDateTime_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("never set") << "0000-00-00 00:00:00" << "";
-        QTest::newRow("set") << "2026-12-01 10:00:00" << "2026-12-01 10:00:00";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("never set") << "0000-00-00 00:00:00"
+                                   << "";
+        QTest::newRow("set") << "2026-12-01 10:00:00"
+                             << "2026-12-01 10:00:00";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void shownDateTime() {
         QFETCH(QString, stored);

@@ -27,13 +27,19 @@ private slots:
         QTest::addColumn<int>("reqType");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("own department improvement") << 0 << 1 << "x" << 1 << 0 << "" << "";
-        QTest::newRow("other department") << 0 << 1 << "x" << 3 << 0 << "" << "타부서 자료는 팀장확인 처리가 불가합니다.";
-        QTest::newRow("tlm may confirm any department") << 0 << 1 << "tlm" << 3 << 0 << "" << "";
-        QTest::newRow("developers may confirm any department") << 1 << 2 << "x" << 3 << 0 << "" << "";
-        QTest::newRow("A/S refused before the answer is looked at") << 1 << 2 << "x" << 1 << 1 << "답변"
+        QTest::newRow("own department improvement") << 0 << 1 << "x" << 1 << 0 << ""
+                                                    << "";
+        QTest::newRow("other department") << 0 << 1 << "x" << 3 << 0 << ""
+                                          << "타부서 자료는 팀장확인 처리가 불가합니다.";
+        QTest::newRow("tlm may confirm any department") << 0 << 1 << "tlm" << 3 << 0 << ""
+                                                        << "";
+        QTest::newRow("developers may confirm any department") << 1 << 2 << "x" << 3 << 0 << ""
+                                                               << "";
+        QTest::newRow("A/S refused before the answer is looked at")
+            << 1 << 2 << "x" << 1 << 1 << "답변"
             << "요청구분이 '개선'인 경우만 팀장확인 처리가 가능합니다.";
-        QTest::newRow("answered") << 1 << 2 << "x" << 1 << 0 << "답변"
+        QTest::newRow("answered")
+            << 1 << 2 << "x" << 1 << 0 << "답변"
             << "이미 개발이 진행중이기 때문에 바로 [팀장확인]을 수정할 수 없습니다.\r\n개발 담당자가 답변 내용을 지우면 수정가능합니다.";
     }
     void leaderConfirmRefusals() {
@@ -73,7 +79,7 @@ private slots:
 
     void findNumber_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("number");   // -1 refused
+        QTest::addColumn<int>("number");  // -1 refused
         QTest::newRow("plain") << "1234" << 1234;
         QTest::newRow("blank, #, 12, blank") << " #12 " << 12;
         QTest::newRow("several #") << "#1#2" << 12;
@@ -97,9 +103,7 @@ private slots:
         QCOMPARE(PushRecentNumber(recent, 5).size(), 10);
     }
 
-    void smallStatements() {
-        QCOMPARE(DeleteIssueStatement(12), QString("delete from issues where idx = 12"));
-    }
+    void smallStatements() { QCOMPARE(DeleteIssueStatement(12), QString("delete from issues where idx = 12")); }
 };
 
 QTEST_APPLESS_MAIN(TestListCommands)

@@ -24,7 +24,7 @@ private slots:
         const QString file = dir.path() + "/f.ini";
         QVERIFY(WritePrivateProfileText(file, "Main", "Width", "100"));
         QVERIFY(WritePrivateProfileText(file, "Other", "Width", "5"));
-        QVERIFY(WritePrivateProfileText(file, "MAIN", "width", "200"));   // replaces, never duplicates
+        QVERIFY(WritePrivateProfileText(file, "MAIN", "width", "200"));  // replaces, never duplicates
         QVERIFY(WritePrivateProfileText(file, "main", "Height", "50"));
         QCOMPARE(GetPrivateProfileText(file, "Main", "Width"), QString("200"));
         QCOMPARE(GetPrivateProfileText(file, "Main", "height"), QString("50"));
@@ -61,15 +61,18 @@ private slots:
     }
 
     void cp949KnownBytes() {
-        QCOMPARE(ToCp949("가A"), QByteArray("\xB0\xA1" "A"));
-        QCOMPARE(ToCp949("똠"), QByteArray("\x8C\x63"));   // outside EUC-KR, inside code page 949
+        QCOMPARE(ToCp949("가A"), QByteArray("\xB0\xA1"
+                                            "A"));
+        QCOMPARE(ToCp949("똠"), QByteArray("\x8C\x63"));  // outside EUC-KR, inside code page 949
         QCOMPARE(FromCp949(QByteArray("\xB0\xA1")), QString("가"));
     }
 
     void cp949BadInputDoesNotCrash() {
-        QCOMPARE(FromCp949(QByteArray("\xB0")), QString(QChar(0xFFFD)));   // lead byte at the end
-        QCOMPARE(FromCp949(QByteArray("\xFF" "a")), QString(QChar(0xFFFD)) + "a");
-        QCOMPARE(ToCp949(QString::fromUtf8("\xF0\x9F\x98\x80")), QByteArray("??"));       // outside the code page
+        QCOMPARE(FromCp949(QByteArray("\xB0")), QString(QChar(0xFFFD)));  // lead byte at the end
+        QCOMPARE(FromCp949(QByteArray("\xFF"
+                                      "a")),
+                 QString(QChar(0xFFFD)) + "a");
+        QCOMPARE(ToCp949(QString::fromUtf8("\xF0\x9F\x98\x80")), QByteArray("??"));  // outside the code page
     }
 };
 

@@ -46,7 +46,8 @@ void TestProductFaves::changed_data() {
     QTest::newRow("cancelled") << std::optional<QString>() << std::optional<QString>();
     QTest::newRow("empty") << std::optional<QString>(QString()) << std::optional<QString>();
     QTest::newRow("same word") << std::optional<QString>(current) << std::optional<QString>();
-    QTest::newRow("new word") << std::optional<QString>(QStringLiteral("PDA")) << std::optional<QString>(QStringLiteral("PDA"));
+    QTest::newRow("new word") << std::optional<QString>(QStringLiteral("PDA"))
+                              << std::optional<QString>(QStringLiteral("PDA"));
 }
 
 void TestProductFaves::changed() {

@@ -12,9 +12,8 @@ class TestR1C1Formula : public QObject {
 
     static FormulaValue lookup(int row, int col) {
         static const QHash<int, QString> cells = {
-            {11, "a"}, {12, "10"}, {13, ""}, {14, "x"},
-            {21, "b"}, {22, "4"}, {23, "2"}, {24, "0"},
-            {31, "c"}, {32, "6"}, {33, ""},
+            {11, "a"}, {12, "10"}, {13, ""},  {14, "x"}, {21, "b"}, {22, "4"},
+            {23, "2"}, {24, "0"},  {31, "c"}, {32, "6"}, {33, ""},
         };
         if (row == 3 && col == 4) return FormulaValue::ofError(FormulaError::DivByZero);
         if (row > 3 || col > 4) return FormulaValue::ofError(FormulaError::Reference);

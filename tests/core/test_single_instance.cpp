@@ -18,7 +18,8 @@ int runAsCopy(const char* lockPath) {
     SetInstanceLockPath(QString::fromLocal8Bit(lockPath));
     std::puts(AnotherInstanceRunning() ? "another" : "alone");
     std::fflush(stdout);
-    while (std::getchar() != EOF) {}
+    while (std::getchar() != EOF) {
+    }
     return 0;
 }
 }  // namespace
@@ -42,12 +43,12 @@ private slots:
     void everyRunningCopyCounts() {
         QProcess first, second, third, fourth;
         QCOMPARE(startCopy(first), QByteArray("alone"));
-        QCOMPARE(startCopy(second), QByteArray("another"));   // the user went on with "예"
+        QCOMPARE(startCopy(second), QByteArray("another"));  // the user went on with "예"
         QVERIFY(endCopy(first));
-        QCOMPARE(startCopy(third), QByteArray("another"));    // the second still runs
+        QCOMPARE(startCopy(third), QByteArray("another"));  // the second still runs
         QVERIFY(endCopy(second));
         QVERIFY(endCopy(third));
-        QCOMPARE(startCopy(fourth), QByteArray("alone"));     // nothing is left behind
+        QCOMPARE(startCopy(fourth), QByteArray("alone"));  // nothing is left behind
         QVERIFY(endCopy(fourth));
     }
 };

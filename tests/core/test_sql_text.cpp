@@ -12,12 +12,18 @@ private slots:
     void escape_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "abc" << "abc";
-        QTest::newRow("quote and backslash") << "O'Brien\\x" << "O''Brien\\\\x";
-        QTest::newRow("zero cuts") << QString("ab") + QChar(0) + "c'd" << "ab";
-        QTest::newRow("hangul") << "홍길동's \\ 메모" << "홍길동''s \\\\ 메모";
-        QTest::newRow("quote run") << "''" << "''''";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "abc"
+                               << "abc";
+        QTest::newRow("quote and backslash") << "O'Brien\\x"
+                                             << "O''Brien\\\\x";
+        QTest::newRow("zero cuts") << QString("ab") + QChar(0) + "c'd"
+                                   << "ab";
+        QTest::newRow("hangul") << "홍길동's \\ 메모"
+                                << "홍길동''s \\\\ 메모";
+        QTest::newRow("quote run") << "''"
+                                   << "''''";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void escape() {
         QFETCH(QString, input);
@@ -28,12 +34,17 @@ private slots:
     void encodeLogLine_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two-digit code") << "A" << "0041";
+        QTest::newRow("two-digit code") << "A"
+                                        << "0041";
         QTest::newRow("hangul") << QString(QChar(0xAC00)) << "00AC";
-        QTest::newRow("one-digit code") << "\t" << "0900";
-        QTest::newRow("three-digit code keeps alignment") << QString(QChar(0x391)) + "A" << "91030041";
-        QTest::newRow("mixed") << "가A" << "00AC0041";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("one-digit code") << "\t"
+                                        << "0900";
+        QTest::newRow("three-digit code keeps alignment") << QString(QChar(0x391)) + "A"
+                                                          << "91030041";
+        QTest::newRow("mixed") << "가A"
+                               << "00AC0041";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void encodeLogLine() {
         QFETCH(QString, input);
@@ -58,11 +69,14 @@ private slots:
         QTest::addColumn<int>("dept");
         QTest::addColumn<bool>("includeHidden");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("all active") << -1 << false
+        QTest::newRow("all active")
+            << -1 << false
             << "select name, deptcode from user where level<>99 and id<>'norva' and hidden=0 order by deptcode, level, joindate, name";
-        QTest::newRow("developers with hidden") << 2 << true
+        QTest::newRow("developers with hidden")
+            << 2 << true
             << "select name, deptcode from user where level<>99 and id<>'norva' and deptcode=2 order by deptcode, level, joindate, name";
-        QTest::newRow("department 0 is a department") << 0 << false
+        QTest::newRow("department 0 is a department")
+            << 0 << false
             << "select name, deptcode from user where level<>99 and id<>'norva' and hidden=0 and deptcode=0 order by deptcode, level, joindate, name";
     }
     void userComboQuery() {

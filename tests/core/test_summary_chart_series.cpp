@@ -42,10 +42,9 @@ private slots:
             << SummaryChartKind::StackedBars << QStringList{"(없음)", "ERP", "(없음) (2)", "ERP (2)"}
             << QStringList{"미정", "예정", "보류", "불가", "완료"}
             << Values{{1, 0, 0, 2}, {2, 0, 0, 0}, {3, 1, 0, 0}, {4, 0, 0, 0}, {5, 0, 1, 0}};
-        QTest::newRow("status by developer without rows") << int(kSheetByDeveloper) << Rows{}
-                                                          << SummaryChartKind::StackedBars << QStringList{}
-                                                          << QStringList{"미정", "예정", "보류", "불가", "완료"}
-                                                          << Values{{}, {}, {}, {}, {}};
+        QTest::newRow("status by developer without rows")
+            << int(kSheetByDeveloper) << Rows{} << SummaryChartKind::StackedBars << QStringList{}
+            << QStringList{"미정", "예정", "보류", "불가", "완료"} << Values{{}, {}, {}, {}, {}};
         for (int sheet : {int(kSheetInHouseTests), int(kSheetWaiting), 7, -1})
             QTest::addRow("no chart for sheet %d", sheet) << sheet << Rows{row("김철수|1|2")} << SummaryChartKind::None
                                                           << QStringList{} << QStringList{} << Values{};

@@ -23,8 +23,8 @@ private slots:
         QTest::addColumn<QDate>("to");
         QTest::newRow("December") << "2023-12" << false << QDate(2023, 12, 1) << QDate(2023, 12, 31);
         QTest::newRow("leap February") << "2024-02" << false << QDate(2024, 2, 1) << QDate(2024, 2, 29);
-        QTest::newRow("totals row: the sheet's whole period") << kSummaryTotalLabel << true << QDate(2023, 11, 1)
-                                                              << QDate(2024, 3, 10);
+        QTest::newRow("totals row: the sheet's whole period")
+            << kSummaryTotalLabel << true << QDate(2023, 11, 1) << QDate(2024, 3, 10);
     }
     void monthlyPeriods() {
         QFETCH(QString, month);
@@ -107,7 +107,9 @@ private slots:
         SummaryFilter f = filter();
         f.chkExclude[1] = activeUsersOnly;
         f.cmbUsers3 = monthlyDeveloper;
-        const QString name = totals ? kSummaryTotalLabel : sheet == kSheetMonthly ? QStringLiteral("2024-01") : QStringLiteral("김철수");
+        const QString name = totals                   ? kSummaryTotalLabel
+                             : sheet == kSheetMonthly ? QStringLiteral("2024-01")
+                                                      : QStringLiteral("김철수");
         QCOMPARE(bool(SummaryCellDrillDown(f, {sheet, col, 2, name, totals})), opens);
     }
 

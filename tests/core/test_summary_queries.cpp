@@ -166,10 +166,9 @@ private slots:
                " ORDER BY 2";
 
         const SummaryFilter x0 = Excluding(true, true);
-        QTest::newRow("open work")
-            << OpenWorkCountQuery(x0)
-            << "SELECT count(*) FROM issues AS i WHERE i.agree_st = 1 AND i.work_status IN (0,1)"
-               " AND i.custname NOT LIKE '사내 테스트%'";
+        QTest::newRow("open work") << OpenWorkCountQuery(x0)
+                                   << "SELECT count(*) FROM issues AS i WHERE i.agree_st = 1 AND i.work_status IN (0,1)"
+                                      " AND i.custname NOT LIKE '사내 테스트%'";
         QTest::newRow("registered in a month")
             << RegisteredCountQuery(Plain(), 0)
             << "SELECT count(*) FROM issues AS i WHERE i.rgst_dttm between '2025-02-13 00:00:00' and"
@@ -264,8 +263,8 @@ private slots:
         QCOMPARE(f.dpTerm[8], QDate(2024, 12, 11));
         QCOMPARE(f.cmbYear, 0);
         QVERIFY(f.cmbUsers3.isEmpty());
-        QCOMPARE(SummaryYearEntries(2025), (QStringList{"YEAR", "2025", "2024", "2023", "2022", "2021", "2020",
-                                                        "2019", "2018", "2017", "2016"}));
+        QCOMPARE(SummaryYearEntries(2025),
+                 (QStringList{"YEAR", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018", "2017", "2016"}));
     }
 
     void completionRate_data() {
@@ -297,8 +296,12 @@ private slots:
         QTest::addColumn<SummarySheet>("expected");
 
         QTest::newRow("status: unassigned requests and unknown statuses have no place")
-            << StatusSheetRows(Rows({{"", "0", "4"}, {"김철수", "0", "2"}, {"김철수", "4", "7"},
-                                     {"이영희", "1", "1"}, {"이영희", "9", "3"}}), 0)
+            << StatusSheetRows(Rows({{"", "0", "4"},
+                                     {"김철수", "0", "2"},
+                                     {"김철수", "4", "7"},
+                                     {"이영희", "1", "1"},
+                                     {"이영희", "9", "3"}}),
+                               0)
             << SummarySheet{{"김철수", {{2, 2}, {6, 7}}}, {"이영희", {{3, 1}}}};
         QTest::newRow("status by product: name from the product list, unknown product blank")
             << StatusSheetRows(Rows({{"25", "0", "1"}, {"25", "1", "2"}, {"99", "4", "3"}}), 2)
@@ -308,16 +311,24 @@ private slots:
             << SummarySheet{{"김민지", {{2, 2}, {3, 6}}}, {"이재훈", {{2, 1}, {3, 5}}}};
         QTest::newRow("developer: kinds of one name share a row; help alone opens one; NULL sum is 0")
             << DeveloperSheetRows(Rows({{"8", "", "0", "9"},
-                                        {"2", "김철수", "0", "3"}, {"2", "김철수", "2", "1"}, {"2", "김철수", "3", "2"},
-                                        {"3", "김철수", "0", "4"}, {"7", "김철수", "0", "15"}, {"9", "김철수", "0", "2"},
-                                        {"8", "이영희", "0", "1"}, {"10", "이영희", "0", "2"},
+                                        {"2", "김철수", "0", "3"},
+                                        {"2", "김철수", "2", "1"},
+                                        {"2", "김철수", "3", "2"},
+                                        {"3", "김철수", "0", "4"},
+                                        {"7", "김철수", "0", "15"},
+                                        {"9", "김철수", "0", "2"},
+                                        {"8", "이영희", "0", "1"},
+                                        {"10", "이영희", "0", "2"},
                                         {"7", "최민호", "0", ""}}))
             << SummarySheet{{"김철수", {{2, 6}, {3, 4}, {4, 1}, {5, 2}, {7, 15}, {9, 2}}},
                             {"이영희", {{8, 1}, {10, 2}}},
                             {"최민호", {{7, 0}}}};
         QTest::newRow("monthly: on hold and impossible in columns 5 and 6")
-            << MonthlySheetRows(Rows({{"2", "2025-01", "2", "1"}, {"2", "2025-01", "3", "2"}, {"2", "2025-01", "4", "3"},
-                                      {"3", "2025-01", "0", "3"}, {"4", "2025-01", "0", "8"},
+            << MonthlySheetRows(Rows({{"2", "2025-01", "2", "1"},
+                                      {"2", "2025-01", "3", "2"},
+                                      {"2", "2025-01", "4", "3"},
+                                      {"3", "2025-01", "0", "3"},
+                                      {"4", "2025-01", "0", "8"},
                                       {"3", "2025-02", "0", "1"}}))
             << SummarySheet{{"2025-01", {{2, 6}, {3, 3}, {4, 8}, {5, 1}, {6, 2}}}, {"2025-02", {{3, 1}}}};
     }

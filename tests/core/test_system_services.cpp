@@ -21,8 +21,8 @@ private slots:
     void osTypeCode_data() {
         QTest::addColumn<OsVersionInfo>("os");
         QTest::addColumn<int>("code");
-        auto row = [](const char* name, Platform platform, int build, int minor, bool workstation,
-                      unsigned suite, int code) {
+        auto row = [](const char* name, Platform platform, int build, int minor, bool workstation, unsigned suite,
+                      int code) {
             QTest::newRow(name) << OsVersionInfo{platform, build, minor, workstation, suite} << code;
         };
         row("Win32s", Platform::Win32s, 0, 0, true, 0, 1);
@@ -60,13 +60,18 @@ private slots:
     void macAddressText_data() {
         QTest::addColumn<QString>("reported");
         QTest::addColumn<QString>("mac");
-        QTest::newRow("colons, lower case") << "02:fc:0a:00:be:01" << "02FC0A00BE01";
-        QTest::newRow("dashes, upper case") << "02-FC-0A-00-BE-01" << "02FC0A00BE01";
-        QTest::newRow("no separators") << "02fc0a00be01" << "02FC0A00BE01";
-        QTest::newRow("five bytes") << "02:fc:0a:00:be" << "";
-        QTest::newRow("not hexadecimal") << "02:fc:0a:00:be:0g" << "";
-        QTest::newRow("twenty-byte link address")
-            << "80:00:02:08:fe:80:00:00:00:00:00:00:00:02:c9:03:00:0a:bc:de" << "";
+        QTest::newRow("colons, lower case") << "02:fc:0a:00:be:01"
+                                            << "02FC0A00BE01";
+        QTest::newRow("dashes, upper case") << "02-FC-0A-00-BE-01"
+                                            << "02FC0A00BE01";
+        QTest::newRow("no separators") << "02fc0a00be01"
+                                       << "02FC0A00BE01";
+        QTest::newRow("five bytes") << "02:fc:0a:00:be"
+                                    << "";
+        QTest::newRow("not hexadecimal") << "02:fc:0a:00:be:0g"
+                                         << "";
+        QTest::newRow("twenty-byte link address") << "80:00:02:08:fe:80:00:00:00:00:00:00:00:02:c9:03:00:0a:bc:de"
+                                                  << "";
     }
     void macAddressText() {
         QFETCH(QString, reported);
@@ -116,8 +121,8 @@ private slots:
 
         holder.kill();
         QVERIFY(holder.waitForFinished(10000));
-        QVERIFY(!AnotherInstanceRunning());   // taken now
-        QVERIFY(!AnotherInstanceRunning());   // and still ours
+        QVERIFY(!AnotherInstanceRunning());  // taken now
+        QVERIFY(!AnotherInstanceRunning());  // and still ours
         QCOMPARE(QProcess::execute("flock", {"-n", lockFile, "true"}), 1);
         SetInstanceLockPath(QString());
     }

@@ -10,7 +10,8 @@ private slots:
         TextPool pool;
         std::vector<uint32_t> cells(2000, 0u), tags(2000, 0u);
         auto expected = [](int i, int round) {
-            return i % 3 == 0 ? QString() : (i % 2 ? QStringLiteral("요청 %1-%2") : QStringLiteral("row %1/%2")).arg(i).arg(round);
+            return i % 3 == 0 ? QString()
+                              : (i % 2 ? QStringLiteral("요청 %1-%2") : QStringLiteral("row %1/%2")).arg(i).arg(round);
         };
         for (int round = 0; round < 40; ++round) {
             for (int i = 0; i < 2000; ++i) {
@@ -20,7 +21,7 @@ private slots:
             }
             if (pool.wantsCompaction()) pool.compact({&cells, &tags});
         }
-        QVERIFY(pool.bytes() < 200 * 1024);   // released entries were given back
+        QVERIFY(pool.bytes() < 200 * 1024);  // released entries were given back
         for (int i = 0; i < 2000; ++i) {
             QCOMPARE(pool.text(cells[size_t(i)]), expected(i, 39));
             QVERIFY(pool.equals(cells[size_t(i)], expected(i, 39)));

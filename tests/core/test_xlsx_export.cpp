@@ -44,10 +44,10 @@ private slots:
     void longTextsAreCutAndCounted() {
         QTemporaryDir dir;
         const QString path = dir.filePath("목록.xlsx");
-        const QString mixed = QString(10000, QChar(0xAC00)) + QString(30000, 'a');   // 40,000 characters
+        const QString mixed = QString(10000, QChar(0xAC00)) + QString(30000, 'a');  // 40,000 characters
         const QString limit(kXlsxMaxCellText, 'b');
         QString pairAtTheLimit(kXlsxMaxCellText - 1, 'c');
-        pairAtTheLimit += QString::fromUtf8("😀") + "tail";   // a surrogate pair across the limit
+        pairAtTheLimit += QString::fromUtf8("😀") + "tail";  // a surrogate pair across the limit
         QString error;
         int cut = -1;
         QVERIFY2(WriteXlsx(path, "Sheet1", oneColumn({"제목", mixed, limit, "짧은 글", pairAtTheLimit}), &error, &cut),
@@ -70,9 +70,11 @@ private slots:
             old.write("old export");
         }
         XlsxTable table;
-        table.rows = 1048576;   // the header row and 1,048,576 data rows: one row too many
+        table.rows = 1048576;  // the header row and 1,048,576 data rows: one row too many
         table.cols = 1;
-        table.cell = [](int row, int) { return XlsxCell{row == 0 || row == 1048576 ? QString("x") : QString(), {}, {}, false}; };
+        table.cell = [](int row, int) {
+            return XlsxCell{row == 0 || row == 1048576 ? QString("x") : QString(), {}, {}, false};
+        };
         QString error;
         int cut = -1;
         QVERIFY(!WriteXlsx(path, "Sheet1", table, &error, &cut));

@@ -31,7 +31,7 @@ void TestComboHelpers::findItemData_data() {
     QTest::addColumn<int>("itemData");
     QTest::addColumn<bool>("select");
     QTest::addColumn<int>("found");
-    QTest::addColumn<int>("current");   // current entry before: 3
+    QTest::addColumn<int>("current");  // current entry before: 3
     QTest::newRow("first of two matches, selected") << 20 << true << 2 << 2;
     QTest::newRow("found, not selected") << 10 << false << 1 << 3;
     QTest::newRow("absent leaves the selection") << 99 << true << -1 << 3;

@@ -2,15 +2,15 @@
 // next poll exactly once, and the notice in the window opens that request.
 #include "core/db/session.h"
 #include "core/notices/desk_notice_watch.h"
-#include "gui/main_window/frm_main.h"
-#include "gui/editor/frm_save.h"
 #include "core/platform/app_title.h"
 #include "core/platform/settings_store.h"
 #include "core/startup/identity.h"
+#include "gui/editor/frm_save.h"
+#include "gui/main_window/desk_notice_widget.h"
+#include "gui/main_window/frm_main.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
-#include "gui/main_window/desk_notice_widget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,15 +55,23 @@ private slots:
         QTest::addColumn<QString>("pick");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("events");
-        QTest::newRow("developer: assigned") << "choimh" << "worker = '' AND rgster <> '최민호'" << "worker = '최민호'"
+        QTest::newRow("developer: assigned") << "choimh"
+                                             << "worker = '' AND rgster <> '최민호'"
+                                             << "worker = '최민호'"
                                              << "담당배정";
-        QTest::newRow("developer: sent back") << "choimh" << "worker = '최민호' AND work_status = 4"
-                                              << "work_status = 1" << "재요청";
+        QTest::newRow("developer: sent back") << "choimh"
+                                              << "worker = '최민호' AND work_status = 4"
+                                              << "work_status = 1"
+                                              << "재요청";
         QTest::newRow("requester: answered and finished")
-            << "parksj" << "rgster = '박선주' AND reply_dttm = '0000-00-00 00:00:00' AND work_status <> 4"
-            << "work_conts = '처리했습니다.', reply_dttm = now(), work_status = 4" << "답변완료, 작업완료";
-        QTest::newRow("requester: confirmed") << "parksj" << "rgster = '박선주' AND agree_st = 0"
-                                              << "agree_st = 1" << "팀장확인";
+            << "parksj"
+            << "rgster = '박선주' AND reply_dttm = '0000-00-00 00:00:00' AND work_status <> 4"
+            << "work_conts = '처리했습니다.', reply_dttm = now(), work_status = 4"
+            << "답변완료, 작업완료";
+        QTest::newRow("requester: confirmed") << "parksj"
+                                              << "rgster = '박선주' AND agree_st = 0"
+                                              << "agree_st = 1"
+                                              << "팀장확인";
     }
     void aChangeElsewhereIsReportedOnce() {
         QFETCH(QString, user);
@@ -71,11 +79,14 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, events);
         QVERIFY(fixture->LogInAs(user));
-        const qint32 idx = QueryColumn("SELECT idx FROM issues WHERE " + pick + " ORDER BY idx LIMIT 1").value(0).toInt();
+        const qint32 idx =
+            QueryColumn("SELECT idx FROM issues WHERE " + pick + " ORDER BY idx LIMIT 1").value(0).toInt();
         QVERIFY(idx > 0);
         // a change to somebody else's request in the same interval is no news
         const qint32 other = QueryColumn("SELECT idx FROM issues WHERE worker <> '" + gUserName + "' AND rgster <> '" +
-                                         gUserName + "' ORDER BY idx LIMIT 1").value(0).toInt();
+                                         gUserName + "' ORDER BY idx LIMIT 1")
+                                 .value(0)
+                                 .toInt();
         DeskNoticeWatch watch(NoticeRoleOf(gUserGroup), gUserName);
         QVERIFY(watch.Start());
         QCOMPARE(watch.Poll().value_or(QList<DeskNotice>{{-1, "failed"}}).size(), 0);
@@ -95,14 +106,16 @@ private slots:
     }
 
     void theWindowShowsTheNoticeAndOpensTheRequest() {
-        const qint32 idx = QueryColumn("SELECT idx FROM issues WHERE worker = '' AND rgster <> '최민호' ORDER BY idx LIMIT 1")
-                               .value(0).toInt();
+        const qint32 idx =
+            QueryColumn("SELECT idx FROM issues WHERE worker = '' AND rgster <> '최민호' ORDER BY idx LIMIT 1")
+                .value(0)
+                .toInt();
         QVERIFY(idx > 0);
         ScriptedPrompts door;
         auto window = fixture->OpenShownMainWindow("choimh");
         QVERIFY(window);
         DeskNoticeBar& bar = *window->deskNotices;
-        QVERIFY(!bar.UsesTray());   // offscreen: no tray, the window shows the notices
+        QVERIFY(!bar.UsesTray());  // offscreen: no tray, the window shows the notices
         QCOMPARE(bar.cmbNoticeMinutes->currentText(), QString("3분마다"));
 
         QVERIFY(changeElsewhere(idx, "worker = '최민호'"));

@@ -1,11 +1,11 @@
 #include "core/platform/profile_ini.h"
 #include "core/platform/program_folder.h"
-#include "support/scripted_prompts.h"
-#include "gui/widgets/form_ini.h"
 #include "gui/dialogs/frm_spr_rpt_col.h"
+#include "gui/widgets/form_ini.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_layout_ini.h"
 #include "gui/widgets/spread_popup_menu.h"
+#include "support/scripted_prompts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -44,7 +44,7 @@ struct TestForm {
             }
             layout->addWidget(grid);
         }
-        spList->SetColHidden(5, true);   // the window's own key column
+        spList->SetColHidden(5, true);  // the window's own key column
         form.move(120, 90);
         form.resize(640, 480);
     }
@@ -156,7 +156,7 @@ private slots:
     void hiddenOrMinimisedWindowStoresNothing() {
         TestForm form;
         QVERIFY(!SaveFormPosition(form.form));
-        QVERIFY(!SaveSpreadColWidth(form.form, *form.spList, 1));   // a width set while building
+        QVERIFY(!SaveSpreadColWidth(form.form, *form.spList, 1));  // a width set while building
         form.form.showMinimized();
         QVERIFY(!SaveFormPosition(form.form));
         QVERIFY(!QFile::exists(iniPath()));
@@ -175,16 +175,17 @@ private slots:
     // value for every entry it cannot use.
     void unusableValuesKeepTheDesign_data() {
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("text for numbers")
-            << QByteArray("[FormPosition]\nLeft=abc\nTop=\nWidth=wide\nHeight=1e400\nWindowState=x\n"
-                          "[spList_ColsWidth]\n1=narrow\n2=\n[spList_General]\nFontSize=big\nRowHeight=tall\n");
-        QTest::newRow("out of range")
-            << QByteArray("[FormPosition]\nLeft=0\nTop=-20\nWidth=-5\nHeight=0\n"
-                          "[spList_ColsWidth]\n1=-4\n2=0\n3=99999\n4=1e308\n"
-                          "[spList_General]\nFontSize=0\nRowHeight=7\n");
+        QTest::newRow("text for numbers") << QByteArray(
+            "[FormPosition]\nLeft=abc\nTop=\nWidth=wide\nHeight=1e400\nWindowState=x\n"
+            "[spList_ColsWidth]\n1=narrow\n2=\n[spList_General]\nFontSize=big\nRowHeight=tall\n");
+        QTest::newRow("out of range") << QByteArray(
+            "[FormPosition]\nLeft=0\nTop=-20\nWidth=-5\nHeight=0\n"
+            "[spList_ColsWidth]\n1=-4\n2=0\n3=99999\n4=1e308\n"
+            "[spList_General]\nFontSize=0\nRowHeight=7\n");
         QTest::newRow("off every screen") << QByteArray("[FormPosition]\nLeft=30000\nTop=30000\n");
-        QTest::newRow("huge numbers") << QByteArray("[FormPosition]\nLeft=1e300\nTop=99999999999\nWidth=4e9\n"
-                                                    "[spList_General]\nFontSize=1e300\nRowHeight=-1e300\n");
+        QTest::newRow("huge numbers") << QByteArray(
+            "[FormPosition]\nLeft=1e300\nTop=99999999999\nWidth=4e9\n"
+            "[spList_General]\nFontSize=1e300\nRowHeight=-1e300\n");
         static const char binary[] = "\x00\xff\xfe garbage ]]][[\n=\n==1\n[\n";
         QTest::newRow("not an ini file") << QByteArray(binary, sizeof binary - 1);
         QTest::newRow("empty file") << QByteArray();
@@ -203,11 +204,12 @@ private slots:
     }
 
     void fullLayoutByColumnId() {
-        writeIni("[spList_ColsWidth]\ntitle=30\nnosuch=50\n"
-                 "[spList_FILEDHIDE]\nworker=1\nno=0\n"
-                 "[spList_FILEDHIDE_INIT]\nno=1\n"
-                 "[spList_ColsLocation]\ndate=1\ntitle=4\nnosuch=2\nworker=99\n"
-                 "[spSum_1_FILEDHIDE]\ndate=1\n");
+        writeIni(
+            "[spList_ColsWidth]\ntitle=30\nnosuch=50\n"
+            "[spList_FILEDHIDE]\nworker=1\nno=0\n"
+            "[spList_FILEDHIDE_INIT]\nno=1\n"
+            "[spList_ColsLocation]\ndate=1\ntitle=4\nnosuch=2\nworker=99\n"
+            "[spSum_1_FILEDHIDE]\ndate=1\n");
         TestForm widthsOnly;
         LoadFormIni(&widthsOnly.form);
         QCOMPARE(widthsOnly.order(widthsOnly.spList).join(' '), QStringLiteral("no title worker date idx-"));
@@ -265,7 +267,7 @@ private slots:
         ShowSprRPTCol(&form.form, form.spList, SprRptColMode::ShowHide);
         QCOMPARE(note, QStringLiteral("컬럼 [보기/숨김] 설정 / - 체크된 컬럼은 그리드에서 숨겨집니다."));
         QCOMPARE(listed.join(' '), QStringLiteral("NO TITLE WORKER DATE+"));
-        QCOMPARE(form.order(form.spList).join(' '), QStringLiteral("no title worker date idx-"));   // untouched
+        QCOMPARE(form.order(form.spList).join(' '), QStringLiteral("no title worker date idx-"));  // untouched
 
         TestForm reopened;
         LoadFormIni(&reopened.form, false, QString(), false, true);
@@ -277,11 +279,11 @@ private slots:
         FrmSprRPTCol dialog(&form.form, form.spList, SprRptColMode::ReportColumns);
         dialog.show();
         ScriptedPrompts script;
-        dialog.cmdClose->click();   // nothing changed: closes without a question
+        dialog.cmdClose->click();  // nothing changed: closes without a question
         QVERIFY(!dialog.isVisible());
 
         dialog.show();
-        dialog.chkAll->click();     // all ticked at start: clears them all
+        dialog.chkAll->click();  // all ticked at start: clears them all
         QCOMPARE(dialog.List1->item(0)->checkState(), Qt::Unchecked);
         const QString question = "수정된 내용이 저장되지 않았습니다. 그래도, 닫으시겠습니까?";
         script.expectQuestion(question, false);
@@ -314,14 +316,14 @@ private slots:
     }
 
     void resetThatCannotDeleteSaysSo() {
-        QVERIFY(QDir().mkpath(iniPath() + "/locked"));   // the file's name taken by a folder
+        QVERIFY(QDir().mkpath(iniPath() + "/locked"));  // the file's name taken by a folder
         TestForm form;
         ScriptedPrompts script;
         script.expectPopup(3)
             .expectQuestion("초기화 하시겠습니까?", true)
             .expectMessage("Error 75 (Path/File access error) in procedure DelFormIni of Module modFormIni");
         ShowSpreadPopupMenu(&form.form, form.spList);
-        QVERIFY(script.allConsumed());   // and no "초기화를 완료하였습니다."
+        QVERIFY(script.allConsumed());  // and no "초기화를 완료하였습니다."
     }
 };
 

@@ -2,10 +2,10 @@
 // editing an entry, texts that need escaping, and every refusal and failure it reports.
 #include "core/db/session.h"
 #include "core/platform/clock.h"
+#include "gui/diary/frm_biz_save.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
-#include "gui/diary/frm_biz_save.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,7 +22,7 @@ const QString kUpdated = QStringLiteral("자료가 수정되었습니다.");
 const QString kUpdateFailed = QStringLiteral("수정된 내용이 없거나, 오류가 발생하였습니다.");
 const QString kSessionError = QStringLiteral("in procedure query of Module cMySQL");
 const qint32 kProduct = 46;
-const qint32 kSeededEntry = 69;   // kimcs, grade 1, a note of four CR LF lines
+const qint32 kSeededEntry = 69;  // kimcs, grade 1, a note of four CR LF lines
 const QString kTemplate = QStringLiteral("[신규]\n  1.\n[개선]\n  1.\n  2.\n[기타]\n  1.");
 
 qint32 diaryCount() { return SqlCount(QStringLiteral("diary"), QString()); }
@@ -96,7 +96,8 @@ private slots:
         // The request's texts stand before the template, at the cursor.
         QCOMPARE(stored("note", seq), QString("한빛상사\n전표 오류\n수정 배포\n" + kTemplate).replace("\n", "\r\n"));
         QCOMPARE(SqlCount("diary_part", QString("diaryseq = %1").arg(seq)), 1);
-        QCOMPARE(SqlGetValue(QString("SELECT partcode FROM diary_part WHERE diaryseq = %1").arg(seq)), QString::number(kProduct));
+        QCOMPARE(SqlGetValue(QString("SELECT partcode FROM diary_part WHERE diaryseq = %1").arg(seq)),
+                 QString::number(kProduct));
     }
 
     void existingEntryIsUpdatedNeverInsertedAgain() {
@@ -115,12 +116,12 @@ private slots:
         window.dpWritedate->setDate(QDate(2026, 4, 1));
         window.txtMemo->appendPlainText(QStringLiteral("- 추가 확인"));
         door.expectFloat(kUpdated);
-        QTest::keyClick(window.txtMemo, Qt::Key_F2);   // F2 saves from anywhere in the window
+        QTest::keyClick(window.txtMemo, Qt::Key_F2);  // F2 saves from anywhere in the window
         QVERIFY(door.allConsumed());
 
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(diaryCount(), before);
-        QCOMPARE(window.SavedRecKey, 0);   // the editor's button already holds this entry
+        QCOMPARE(window.SavedRecKey, 0);  // the editor's button already holds this entry
         QVERIFY(!window.SavedButtonColor.isValid());
         QVERIFY(stored("note", kSeededEntry).endsWith("\r\n- 추가 확인"));
         QCOMPARE(stored("secret", kSeededEntry), QStringLiteral("3"));
@@ -188,7 +189,7 @@ private slots:
         window.DispRec(kSeededEntry);
         show(window);
         door.expectMessage(kUpdateFailed);
-        QTest::mouseClick(window.btnSave, Qt::LeftButton);   // same values: no row changes
+        QTest::mouseClick(window.btnSave, Qt::LeftButton);  // same values: no row changes
         QVERIFY(door.allConsumed());
         QVERIFY(window.isVisible());
 
@@ -198,7 +199,7 @@ private slots:
         QTest::mouseClick(window.btnSave, Qt::LeftButton);
         QVERIFY(door.allConsumed());
         QVERIFY(window.isVisible());
-        QCOMPARE(diaryCount(), before - 1);   // never written as a new entry
+        QCOMPARE(diaryCount(), before - 1);  // never written as a new entry
     }
 
     void failedInsertKeepsTheWindowAndLeavesNoEntry_data() {

@@ -1,15 +1,15 @@
 // The request viewer, finding a request by number from the main window, and the work
 // diary opened from the editor.
 #include "core/db/session.h"
-#include "gui/editor/frm_cont_view.h"
-#include "gui/main_window/frm_main.h"
-#include "gui/editor/frm_save.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/settings_store.h"
+#include "gui/diary/frm_biz_save.h"
+#include "gui/editor/frm_cont_view.h"
+#include "gui/editor/frm_save.h"
+#include "gui/main_window/frm_main.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "gui/diary/frm_biz_save.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,16 +53,22 @@ private slots:
     }
 
     void showsARequestWithItsColoursAndFiles() {
-        const qint32 yesterday = QueryColumn("SELECT idx FROM issues WHERE DATE(rgst_dttm) = CURDATE() - INTERVAL 1 DAY "
-                                             "ORDER BY idx LIMIT 1").value(0).toInt();
+        const qint32 yesterday = QueryColumn(
+                                     "SELECT idx FROM issues WHERE DATE(rgst_dttm) = CURDATE() - INTERVAL 1 DAY "
+                                     "ORDER BY idx LIMIT 1")
+                                     .value(0)
+                                     .toInt();
         FrmContView viewer;
         QVERIFY(viewer.ShowRec(yesterday));
         QCOMPARE(viewer.windowTitle(), QString::number(yesterday));
         QCOMPARE(viewer.lblSEQ->text(), QString::number(yesterday));
         QVERIFY(viewer.lblField[5]->styleSheet().contains("#1e90ff"));
 
-        const qint32 middleOnly = QueryColumn("SELECT idx FROM issues WHERE filename1='' AND filename2<>'' AND filename3='' "
-                                              "LIMIT 1").value(0).toInt();
+        const qint32 middleOnly = QueryColumn(
+                                      "SELECT idx FROM issues WHERE filename1='' AND filename2<>'' AND filename3='' "
+                                      "LIMIT 1")
+                                      .value(0)
+                                      .toInt();
         QVERIFY(viewer.ShowRec(middleOnly));
         QCOMPARE(viewer.btnFileDownload[0]->text(), QString("첨부파일1"));
         QVERIFY(!viewer.btnFileDownload[0]->isEnabled());
@@ -107,19 +113,19 @@ private slots:
         window.show();
         ScriptedPrompts door;
         door.expectQuestion("배포예정일이 지난 건이", false);
-        QTRY_VERIFY(door.allConsumed());   // asked once the window is up
+        QTRY_VERIFY(door.allConsumed());  // asked once the window is up
         door.expectInput("글번호를 입력하세요.", QString("12a"))
             .expectMessage("글번호 형식이 잘못되었습니다.")
             .expectInput("글번호를 입력하세요.", QString(" #12 "));
         QTest::mouseClick(window.btnFindNum, Qt::LeftButton);
         QCOMPARE(openViewers(), 1);
-        window.OpenViewer(12);   // the open one is brought forward, not a second
+        window.OpenViewer(12);  // the open one is brought forward, not a second
         QCOMPARE(openViewers(), 1);
 
         door.expectInput("글번호를 입력하세요.", QString("13"));
         QTest::mouseClick(window.btnFindNum, Qt::LeftButton);
         QCOMPARE(openViewers(), 2);
-        door.expectPopup(2);   // recent numbers, most recent first: 13, 12
+        door.expectPopup(2);  // recent numbers, most recent first: 13, 12
         QTest::mouseClick(window.btnFindNum, Qt::RightButton);
         QVERIFY(door.allConsumed());
         QCOMPARE(openViewers(), 2);
@@ -157,7 +163,7 @@ private slots:
         QVERIFY(bottom > top);
         QTest::mouseClick(window->btnView[1], Qt::RightButton);
         QTRY_COMPARE(window->btnView[1]->mapTo(window.get(), QPoint()).y(), top);
-        QCOMPARE(openViewers(), 0);   // a right press opens nothing
+        QCOMPARE(openViewers(), 0);  // a right press opens nothing
     }
 
     void recentNumbersStartEmpty() {
@@ -169,8 +175,10 @@ private slots:
     }
 
     void diaryFromTheEditorLinksItsNumber() {
-        const qint32 idx = QueryColumn("SELECT idx FROM issues WHERE worker='김철수' AND bizseq=0 ORDER BY idx DESC LIMIT 1")
-                               .value(0).toInt();
+        const qint32 idx =
+            QueryColumn("SELECT idx FROM issues WHERE worker='김철수' AND bizseq=0 ORDER BY idx DESC LIMIT 1")
+                .value(0)
+                .toInt();
         frmSave editor;
         QVERIFY(editor.OpenRec(idx));
         ScriptedPrompts door;
@@ -185,7 +193,8 @@ private slots:
         QVERIFY(door.allConsumed());
         const qint32 seq = editor.BizLogSeq();
         QVERIFY(seq > 0);
-        QCOMPARE(QueryColumn(QString("SELECT note FROM diary WHERE seq=%1").arg(seq)), QStringList{"견적 검토 및 통화"});
+        QCOMPARE(QueryColumn(QString("SELECT note FROM diary WHERE seq=%1").arg(seq)),
+                 QStringList{"견적 검토 및 통화"});
         QVERIFY(editor.btnBizLogTo->styleSheet().contains("255, 255, 0"));
     }
 };

@@ -1,9 +1,9 @@
 #include "core/platform/clock.h"
 #include "core/support/easy_date_period.h"
-#include "support/scripted_prompts.h"
 #include "gui/dialogs/frm_calendar.h"
 #include "gui/dialogs/frm_easy_date.h"
 #include "gui/widgets/up_down_buttons.h"
+#include "support/scripted_prompts.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -14,7 +14,7 @@
 
 namespace {
 const QString kBadDateText = QStringLiteral("날짜의 입력형식이 잘못 되었거나,          \r\n존재하지 않는 날짜입니다.");
-const QDate kToday(2017, 3, 31);   // a Friday
+const QDate kToday(2017, 3, 31);  // a Friday
 
 QStringList boxes(const FrmEasyDate& window) { return {window.meDate[0]->text(), window.meDate[1]->text()}; }
 }  // namespace
@@ -118,7 +118,7 @@ void TestFrmEasyDate::everyShiftButton() {
         const DateRange moved = *ShiftDateRange(i, quarter);
         QCOMPARE(boxes(*window_), (QStringList{DateText(moved.from), DateText(moved.to)}));
     }
-    QCOMPARE(boxes(*window_), (QStringList{"2017-10-01", "2017-12-31"}));   // half-year forward
+    QCOMPARE(boxes(*window_), (QStringList{"2017-10-01", "2017-12-31"}));  // half-year forward
 }
 
 void TestFrmEasyDate::shiftRefusesAnInvalidBox() {
@@ -128,13 +128,13 @@ void TestFrmEasyDate::shiftRefusesAnInvalidBox() {
     QTest::mouseClick(window_->cmdMvDate[1], Qt::LeftButton);
     QVERIFY(script.allConsumed());
     QVERIFY(script.transcript().constLast().contains(QStringLiteral("날짜입력 확인")));
-    QCOMPARE(window_->meDate[0]->text(), QStringLiteral("2017-04-01"));   // nothing shifted
+    QCOMPARE(window_->meDate[0]->text(), QStringLiteral("2017-04-01"));  // nothing shifted
     QCOMPARE(QApplication::focusWidget(), window_->meDate[1]);
 }
 
 void TestFrmEasyDate::leavingAnInvalidBox_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("leaveTo");   // "tab", or the button the focus goes to
+    QTest::addColumn<QString>("leaveTo");  // "tab", or the button the focus goes to
     QTest::addColumn<bool>("refused");
     QTest::newRow("not existing") << QStringLiteral("2017-02-29") << QStringLiteral("tab") << true;
     QTest::newRow("partly typed") << QStringLiteral("2017") << QStringLiteral("tab") << true;
@@ -151,8 +151,10 @@ void TestFrmEasyDate::leavingAnInvalidBox() {
     window_->meDate[0]->setText(typed);
     ScriptedPrompts script;
     if (refused) script.expectMessage(kBadDateText);
-    if (leaveTo == QLatin1String("tab")) QTest::keyClick(window_->meDate[0], Qt::Key_Tab);
-    else (leaveTo == QLatin1String("ok") ? window_->cmdOK : window_->cmdClose)->setFocus(Qt::MouseFocusReason);
+    if (leaveTo == QLatin1String("tab"))
+        QTest::keyClick(window_->meDate[0], Qt::Key_Tab);
+    else
+        (leaveTo == QLatin1String("ok") ? window_->cmdOK : window_->cmdClose)->setFocus(Qt::MouseFocusReason);
     QVERIFY(script.allConsumed());
     QCOMPARE(QApplication::focusWidget() == window_->meDate[0], refused);
     // Back in the box, an invalid text has become today.
@@ -169,7 +171,7 @@ void TestFrmEasyDate::keysMoveBetweenBoxes() {
     QCOMPARE(QApplication::focusWidget(), window_->meDate[1]);
     QTest::keyClick(window_->meDate[1], Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget(), window_->meDate[1]);
-    QVERIFY(window_->isVisible());   // Enter never confirmed the dialog
+    QVERIFY(window_->isVisible());  // Enter never confirmed the dialog
 }
 
 void TestFrmEasyDate::digitOverwrites() {
@@ -211,7 +213,8 @@ void TestFrmEasyDate::calendar_data() {
                                     << QStringLiteral("2017-06-13");
     QTest::newRow("Escape changes nothing") << QStringLiteral("2017-06-30") << QDate(2017, 6, 30)
                                             << QStringLiteral("escape") << QStringLiteral("2017-06-30");
-    QTest::newRow("empty box shows today") << QString() << kToday << QStringLiteral("escape") << QStringLiteral("____-__-__");
+    QTest::newRow("empty box shows today")
+        << QString() << kToday << QStringLiteral("escape") << QStringLiteral("____-__-__");
 }
 
 void TestFrmEasyDate::calendar() {
@@ -227,9 +230,12 @@ void TestFrmEasyDate::calendar() {
         calendar.show();
         seen = calendar.calMonth->selectedDate();
         calendar.calMonth->setSelectedDate(QDate(2017, 6, 13));
-        if (how == QLatin1String("click")) calendar.chooseDay(QDate(2017, 6, 13));   // what a day's click sends
-        else if (how == QLatin1String("enter")) QTest::keyClick(calendar.calMonth->focusProxy(), Qt::Key_Return);
-        else QTest::keyClick(&calendar, Qt::Key_Escape);
+        if (how == QLatin1String("click"))
+            calendar.chooseDay(QDate(2017, 6, 13));  // what a day's click sends
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(calendar.calMonth->focusProxy(), Qt::Key_Return);
+        else
+            QTest::keyClick(&calendar, Qt::Key_Escape);
         return calendar.result();
     });
     QTest::mouseClick(window_->cmdCaln[1], Qt::LeftButton);

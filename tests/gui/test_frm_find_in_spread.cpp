@@ -1,6 +1,6 @@
-#include "support/scripted_prompts.h"
 #include "gui/dialogs/frm_find_in_spread.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/scripted_prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +27,7 @@ private slots:
         QTest::addColumn<bool>("whole");
         QTest::addColumn<int>("hiddenCol");
         QTest::addColumn<QPoint>("from");
-        QTest::addColumn<QPoint>("found");   // (0, 0) = none
+        QTest::addColumn<QPoint>("found");  // (0, 0) = none
         const int down = int(SpreadSearchDirection::DownColumns), across = int(SpreadSearchDirection::AcrossRows);
         QTest::newRow("down: rest of the column") << down << false << 0 << QPoint(1, 1) << QPoint(1, 3);
         QTest::newRow("down: next column from the top") << down << false << 0 << QPoint(1, 3) << QPoint(2, 2);

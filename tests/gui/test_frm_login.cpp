@@ -3,10 +3,10 @@
 #include "core/platform/mac_address.h"
 #include "core/platform/secret_store.h"
 #include "core/platform/settings_store.h"
-#include "gui/login/frm_login.h"
 #include "core/startup/identity.h"
 #include "core/startup/login_rules.h"
 #include "core/startup/server_globals.h"
+#include "gui/login/frm_login.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kKimMac = QStringLiteral("00155DA1B2C3");   // registered for kimcs
+const QString kKimMac = QStringLiteral("00155DA1B2C3");  // registered for kimcs
 const QString kConfig = QStringLiteral("Config");
 
 // "저장" ticked with the password in the settings file, as older versions kept it.
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(activate(login));
         QCOMPARE(login.txtUserName->text(), QString("kimcs"));
         QVERIFY(!login.txtUserName->isEnabled());
-        QVERIFY(login.isVisible());   // nothing remembered: waits for the password
+        QVERIFY(login.isVisible());  // nothing remembered: waits for the password
 
         door.expectMessage("암호가 잘못되었습니다.");
         login.txtPassword->setText("12345");
@@ -133,11 +133,12 @@ private slots:
         QVERIFY(login.LoginOK);
         QCOMPARE(gUserId, QString("kimcs"));
         QVERIFY(door.allConsumed());
-        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd", "unset"), QString("unset"));   // never written
+        QCOMPARE(GetSetting(kLoginSettingsApp, kConfig, "passwd", "unset"), QString("unset"));  // never written
     }
 
     void hiddenUserCannotLogIn() {
-        QVERIFY(TestDatabase::RootExec("INSERT INTO nv_inhouse.user_mac (user_id, mac_addr, block) VALUES ('seomj', '0A0A0A0A0A0A', 0);"));
+        QVERIFY(TestDatabase::RootExec(
+            "INSERT INTO nv_inhouse.user_mac (user_id, mac_addr, block) VALUES ('seomj', '0A0A0A0A0A0A', 0);"));
         SetMacAddressOverride("0A0A0A0A0A0A");
         remember("1234");
         ScriptedPrompts door;
@@ -159,7 +160,7 @@ private slots:
         frmLogin login;
         QVERIFY(activate(login));
         door.expectMessage("암호가 잘못되었습니다.");
-        login.txtPassword->setText("a'b");   // would end the literal early without escaping
+        login.txtPassword->setText("a'b");  // would end the literal early without escaping
         QTest::mouseClick(login.cmdOK, Qt::LeftButton);
         QVERIFY(!login.LoginOK);
         login.txtPassword->setText("a'b\\c");

@@ -4,9 +4,9 @@
 #include "core/platform/mac_address.h"
 #include "core/platform/secret_store.h"
 #include "core/platform/settings_store.h"
-#include "gui/login/frm_login.h"
 #include "core/startup/login_rules.h"
 #include "core/startup/remembered_password.h"
+#include "gui/login/frm_login.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -21,7 +21,7 @@ const QString kConfig = QStringLiteral("Config");
 void activate(frmLogin& login) {
     login.show();
     QVERIFY(QTest::qWaitForWindowExposed(&login));
-    QTRY_VERIFY(!login.txtUserName->text().isEmpty());   // the first activation ran
+    QTRY_VERIFY(!login.txtUserName->text().isEmpty());  // the first activation ran
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ private slots:
     void init() {
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
-        SetMacAddressOverride(QStringLiteral("00155DA1B2C3"));   // registered for kimcs
+        SetMacAddressOverride(QStringLiteral("00155DA1B2C3"));  // registered for kimcs
     }
     void cleanup() {
         SetMacAddressOverride(QString());

@@ -2,21 +2,21 @@
 // the rows a filter lists, the stale list without automatic refresh, the controls each
 // quick search sets, and input that must never break the statement.
 #include "core/db/session.h"
-#include "gui/main_window/frm_main.h"
-#include "core/requests/issue_list_row.h"
 #include "core/platform/clock.h"
+#include "core/requests/issue_list_row.h"
 #include "core/startup/identity.h"
+#include "gui/dialogs/frm_easy_date.h"
+#include "gui/main_window/frm_main.h"
+#include "gui/widgets/spread_grid.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "gui/dialogs/frm_easy_date.h"
-#include "gui/widgets/spread_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,21 +80,19 @@ private slots:
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
     }
-    void cleanup() {
-        fixture.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void filtersListTheMatchingRows_data() {
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("condition");
         QTest::addColumn<QStringList>("known");
 
-        QTest::newRow("registered today") << Setup([](FrmMain& w) { setPeriod(w, 1, 0, 0); })
-                                          << "DATE(a.rgst_dttm) = CURDATE()"
-                                          << QStringList{"300", "299", "298", "297", "296"};
-        QTest::newRow("completed yesterday") << Setup([](FrmMain& w) { setPeriod(w, 2, 1, 1); })
-                                             << "a.enddate = DATE_FORMAT(CURDATE() - INTERVAL 1 DAY, '%Y-%m-%d')"
-                                             << QStringList{};
+        QTest::newRow("registered today")
+            << Setup([](FrmMain& w) { setPeriod(w, 1, 0, 0); }) << "DATE(a.rgst_dttm) = CURDATE()"
+            << QStringList{"300", "299", "298", "297", "296"};
+        QTest::newRow("completed yesterday")
+            << Setup([](FrmMain& w) { setPeriod(w, 2, 1, 1); })
+            << "a.enddate = DATE_FORMAT(CURDATE() - INTERVAL 1 DAY, '%Y-%m-%d')" << QStringList{};
         QTest::newRow("planned this week") << Setup([](FrmMain& w) { setPeriod(w, 3, 0, -7); })
                                            << "a.plandate BETWEEN DATE_FORMAT(CURDATE(), '%Y-%m-%d') AND "
                                               "DATE_FORMAT(CURDATE() + INTERVAL 7 DAY, '%Y-%m-%d')"
@@ -108,7 +106,8 @@ private slots:
         QTest::newRow("developer, planned") << Setup([](FrmMain& w) {
             selectText(w.cmbUsers[1], "김철수");
             selectData(w.cmbCode[5], 1);
-        }) << "a.worker = '김철수' AND a.work_status = 1" << QStringList{};
+        }) << "a.worker = '김철수' AND a.work_status = 1"
+                                            << QStringList{};
         QTest::newRow("helper") << Setup([](FrmMain& w) { selectText(w.cmbUsers[2], "김철수"); })
                                 << "a.helper = '김철수'" << QStringList{};
         QTest::newRow("department") << Setup([](FrmMain& w) { selectData(w.cmbDept, 3); }) << "u.deptcode = 3"
@@ -125,7 +124,8 @@ private slots:
             selectData(w.cmbCode[9], 1);
             w.chkNotCond[9]->setChecked(true);
             selectData(w.cmbCode[1], 4);
-        }) << "a.req_type <> 1 AND a.workyn = 4" << QStringList{};
+        }) << "a.req_type <> 1 AND a.workyn = 4"
+                                           << QStringList{};
         // A level-0 user's agree choice also narrows the list to their own department.
         QTest::newRow("rejected, own department") << Setup([](FrmMain& w) { selectData(w.cmbCode[10], 2); })
                                                   << "a.agree_st = 2 AND u.deptcode = 1" << QStringList{};
@@ -133,7 +133,8 @@ private slots:
             selectData(w.cmbCode[10], 0);
             selectData(w.cmbCode[5], 4);
             w.Check1[3]->setChecked(true);
-        }) << "(a.agree_st IN (2, 3) OR (a.agree_st = 1 AND a.work_status IN (2, 3)))" << QStringList{};
+        }) << "(a.agree_st IN (2, 3) OR (a.agree_st = 1 AND a.work_status IN (2, 3)))"
+                                                                   << QStringList{};
         QTest::newRow("attachments only") << Setup([](FrmMain& w) { w.Check1[2]->setChecked(true); })
                                           << "(a.filename1 <> '' OR a.filename2 <> '' OR a.filename3 <> '')"
                                           << QStringList{"298", "274", "214", "209", "156"};
@@ -152,7 +153,8 @@ private slots:
         QTest::newRow("answer mark") << Setup([](FrmMain& w) {
             w.cmbType->setCurrentIndex(1);
             w.txtSearch[0]->setText("*[우");
-        }) << "a.work_conts LIKE '%*[우%'" << QStringList{};
+        }) << "a.work_conts LIKE '%*[우%'"
+                                     << QStringList{};
         QTest::newRow("customer") << Setup([](FrmMain& w) { w.txtSearch[1]->setText("약국"); })
                                   << "a.custname LIKE '%약국%'" << QStringList{};
         QTest::newRow("customer with quote and backslash") << Setup([](FrmMain& w) {
@@ -190,7 +192,8 @@ private slots:
         window->cmbSort->setCurrentIndex(1);
         window->btnRefresh_Click();
         QStringList listed = GridColumn(*window->spList, ListColumn::Idx);
-        std::sort(listed.begin(), listed.end(), [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+        std::sort(listed.begin(), listed.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
         QCOMPARE(listed, IssuesWhere("DATE(a.rgst_dttm) >= CURDATE() - INTERVAL 1 DAY"));
         QCOMPARE(window->spList->ActiveRow(), window->spList->MaxRows());
     }
@@ -209,8 +212,9 @@ private slots:
         QTest::newRow("cmbPointCond(1)") << none << Setup([](FrmMain& w) { w.cmbPointCond[1]->setCurrentIndex(2); });
         QTest::newRow("cmbPriority") << none << Setup([](FrmMain& w) { w.cmbPriority->setCurrentIndex(1); });
         QTest::newRow("cmbProducts") << none << Setup([](FrmMain& w) { selectData(w.cmbProducts, 2); });
-        QTest::newRow("cmbSort") << none
-                                 << Setup([](FrmMain& w) { w.cmbSort->setCurrentIndex(1 - w.cmbSort->currentIndex()); });
+        QTest::newRow("cmbSort") << none << Setup([](FrmMain& w) {
+            w.cmbSort->setCurrentIndex(1 - w.cmbSort->currentIndex());
+        });
         QTest::newRow("cmbTerm") << none << Setup([](FrmMain& w) { w.cmbTerm->setCurrentIndex(2); });
         QTest::newRow("cmbType") << Setup([](FrmMain& w) { w.txtSearch[0]->setText("확인"); })
                                  << Setup([](FrmMain& w) { w.cmbType->setCurrentIndex(1); });
@@ -259,7 +263,7 @@ private slots:
         auto window = openWindow("tlm");
         QVERIFY(window);
         window->chkAutoRefresh->setChecked(true);
-        gSQLLogLevel = 2;   // the full log: every statement
+        gSQLLogLevel = 2;  // the full log: every statement
         const int before = listStatementsLogged();
         const QDate from = Today().addDays(-40), to = Today().addDays(-20);
         ScriptedPrompts door;
@@ -275,7 +279,7 @@ private slots:
         QCOMPARE(window->dpTerm[0]->date(), from);
         QCOMPARE(window->dpTerm[1]->date(), to);
         QCOMPARE(listStatementsLogged() - before, 1);
-        QVERIFY(window->pnlResult[0]->isHidden());   // that one is the refresh, not a stale list
+        QVERIFY(window->pnlResult[0]->isHidden());  // that one is the refresh, not a stale list
     }
 
     // The product finder opens just below its button, and whole on the screen when the
@@ -308,9 +312,10 @@ private slots:
         putButtonAt(QPoint(screen.right() - button->width() - 10, screen.bottom() - button->height() - 10));
         const QRect corner = finderRect();
         QVERIFY(!corner.isNull());
-        QVERIFY2(screen.contains(corner), qPrintable(QString("%1,%2 %3x%4").arg(corner.x()).arg(corner.y())
-                                                         .arg(corner.width()).arg(corner.height())));
-        QVERIFY(corner.bottom() < button->mapToGlobal(QPoint()).y());   // above the button, no room below
+        QVERIFY2(screen.contains(corner),
+                 qPrintable(
+                     QString("%1,%2 %3x%4").arg(corner.x()).arg(corner.y()).arg(corner.width()).arg(corner.height())));
+        QVERIFY(corner.bottom() < button->mapToGlobal(QPoint()).y());  // above the button, no room below
     }
 
     void typingInASearchBoxKeepsTheList() {
@@ -332,17 +337,24 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<int>("preset");
         QTest::addColumn<int>("term");
-        QTest::addColumn<QDate>("from");   // invalid: left as it was
+        QTest::addColumn<QDate>("from");  // invalid: left as it was
         QTest::addColumn<QDate>("to");
         // "list=cN" code N, "list=eK" entry K, "!" ticks the ≠ box; other lists stay at "(전체)"
         QTest::addColumn<QString>("codes");
         QTest::addColumn<int>("textTarget");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("myNameBox");   // cmbUsers holding the user's name, -1 none
+        QTest::addColumn<int>("myNameBox");  // cmbUsers holding the user's name, -1 none
 
         const QDate none;
         const QDate today = kWednesday;
-        struct Row { int preset, term; QDate from, to; QString codes; int target; QString text; bool myName; };
+        struct Row {
+            int preset, term;
+            QDate from, to;
+            QString codes;
+            int target;
+            QString text;
+            bool myName;
+        };
         const QList<Row> common = {
             {2, 2, today.addDays(-3), today, "", 0, "", true},
             {3, 4, today.addDays(-3), today, "", 0, "", true},
@@ -418,13 +430,17 @@ private slots:
         QCOMPARE(w.dpTerm[0]->date(), from.isValid() ? from : markFrom);
         QCOMPARE(w.dpTerm[1]->date(), to.isValid() ? to : markTo);
         QMap<int, QString> wanted;
-        for (const QString& item : codes.split(' ', Qt::SkipEmptyParts)) wanted[item.section('=', 0, 0).toInt()] = item.section('=', 1);
+        for (const QString& item : codes.split(' ', Qt::SkipEmptyParts))
+            wanted[item.section('=', 0, 0).toInt()] = item.section('=', 1);
         for (int list : {1, 5, 6, 9, 10}) {
             const QString want = wanted.value(list);
             QComboBox* box = w.cmbCode[list];
-            if (want.isEmpty()) QCOMPARE(box->currentIndex(), 0);
-            else if (want.startsWith('c')) QCOMPARE(box->currentData().toInt(), want.mid(1, 1).toInt());
-            else QCOMPARE(box->currentIndex(), want.mid(1, 1).toInt());
+            if (want.isEmpty())
+                QCOMPARE(box->currentIndex(), 0);
+            else if (want.startsWith('c'))
+                QCOMPARE(box->currentData().toInt(), want.mid(1, 1).toInt());
+            else
+                QCOMPARE(box->currentIndex(), want.mid(1, 1).toInt());
             QCOMPARE(w.chkNotCond[list]->isChecked(), want.endsWith('!'));
         }
         QCOMPARE(w.cmbType->currentIndex(), textTarget);
@@ -496,7 +512,7 @@ private slots:
     // statement; "%" stays a wildcard.
     void searchTextIsMatchedAsTyped_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("pieces");   // all must occur; empty: every row
+        QTest::addColumn<QStringList>("pieces");  // all must occur; empty: every row
         QTest::newRow("Hangul") << "명세서" << QStringList{"명세서"};
         QTest::newRow("quote") << "'" << QStringList{"'"};
         QTest::newRow("backslash") << "\\" << QStringList{"\\"};
@@ -509,7 +525,7 @@ private slots:
     void searchTextIsMatchedAsTyped() {
         QFETCH(QString, typed);
         QFETCH(QStringList, pieces);
-        ScriptedPrompts prompts;   // an SQL error box would be an unexpected prompt
+        ScriptedPrompts prompts;  // an SQL error box would be an unexpected prompt
         auto window = openWindow("tlm");
         QVERIFY(window);
         QVERIFY(SqlExecute("UPDATE issues SET rgst_conts = '" + SqlEscape("경로 C:\\temp\\'s 파일의 전표 오류") +
@@ -525,7 +541,8 @@ private slots:
         QVERIFY(SqlOpen(rs, "SELECT idx, rgst_conts FROM issues ORDER BY idx DESC") > 0);
         for (qsizetype r = 0; r < rs->RecordCount(); ++r) {
             const QString text = rs->Cell(r, 1);
-            if (std::all_of(pieces.begin(), pieces.end(), [&](const QString& p) { return text.contains(p, Qt::CaseInsensitive); }))
+            if (std::all_of(pieces.begin(), pieces.end(),
+                            [&](const QString& p) { return text.contains(p, Qt::CaseInsensitive); }))
                 expected << rs->Cell(r, 0);
         }
         QVERIFY(!expected.isEmpty());
@@ -537,14 +554,28 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("shownFrom");
-        QTest::addColumn<QStringList>("listed");   // {"*"}: the filters decide
-        QTest::newRow("blanks and #") << " #12 " << "" << "12" << QStringList{"12"};
-        QTest::newRow("trailing letter") << "12a" << "" << "12a" << QStringList{"12"};
-        QTest::newRow("range") << "#5" << "8 " << "5" << QStringList{"8", "7", "6", "5"};
-        QTest::newRow("reversed range") << "10" << "5" << "10" << QStringList{};
-        QTest::newRow("beyond every number") << "99999999999" << "" << "99999999999" << QStringList{};
-        QTest::newRow("empty") << "" << "" << "" << QStringList{"*"};
-        QTest::newRow("no digits") << "abc" << "" << "abc" << QStringList{"*"};
+        QTest::addColumn<QStringList>("listed");  // {"*"}: the filters decide
+        QTest::newRow("blanks and #") << " #12 "
+                                      << ""
+                                      << "12" << QStringList{"12"};
+        QTest::newRow("trailing letter") << "12a"
+                                         << ""
+                                         << "12a" << QStringList{"12"};
+        QTest::newRow("range") << "#5"
+                               << "8 "
+                               << "5" << QStringList{"8", "7", "6", "5"};
+        QTest::newRow("reversed range") << "10"
+                                        << "5"
+                                        << "10" << QStringList{};
+        QTest::newRow("beyond every number") << "99999999999"
+                                             << ""
+                                             << "99999999999" << QStringList{};
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "" << QStringList{"*"};
+        QTest::newRow("no digits") << "abc"
+                                   << ""
+                                   << "abc" << QStringList{"*"};
     }
     void requestNumberBoxes() {
         QFETCH(QString, from);
@@ -555,7 +586,7 @@ private slots:
         auto window = openWindow("tlm");
         QVERIFY(window);
         ShowEverything(*window);
-        setPeriod(*window, 1, 0, 0);   // numbers ignore the filters
+        setPeriod(*window, 1, 0, 0);  // numbers ignore the filters
         window->txtSearch[2]->setText(from);
         QCOMPARE(window->txtSearch[3]->isEnabled(), !from.isEmpty());
         window->txtSearch[3]->setText(to);
@@ -579,8 +610,10 @@ private slots:
         auto typeAndLeave = [&](const QString& text) {
             requester->setFocus();
             requester->lineEdit()->selectAll();
-            if (text.isEmpty()) QTest::keyClick(requester->lineEdit(), Qt::Key_Delete);
-            else typeText(requester->lineEdit(), text);
+            if (text.isEmpty())
+                QTest::keyClick(requester->lineEdit(), Qt::Key_Delete);
+            else
+                typeText(requester->lineEdit(), text);
             window->txtSearch[1]->setFocus();
         };
 

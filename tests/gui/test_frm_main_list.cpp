@@ -2,14 +2,14 @@
 // known rows, single-row refreshes, the detail area, the A/S duty and the grid's right
 // mouse button.
 #include "core/db/session.h"
-#include "gui/main_window/frm_main.h"
-#include "core/requests/issue_list_row.h"
 #include "core/platform/clock.h"
+#include "core/requests/issue_list_row.h"
 #include "core/startup/identity.h"
+#include "gui/main_window/frm_main.h"
+#include "gui/widgets/spread_grid.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
-#include "gui/widgets/spread_grid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,7 +22,7 @@
 
 namespace {
 
-const QColor kNone;   // the cell keeps the grid's own colour
+const QColor kNone;  // the cell keeps the grid's own colour
 
 int rowOf(const FrmMain& w, const QString& idx) { return w.spList->FindRow(ListColumn::Idx, idx); }
 
@@ -59,17 +59,15 @@ private slots:
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
     }
-    void cleanup() {
-        fixture.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void rowColours_data() {
-        QTest::addColumn<QString>("which");   // condition; the newest matching request is looked at
+        QTest::addColumn<QString>("which");  // condition; the newest matching request is looked at
         QTest::addColumn<int>("col");
-        QTest::addColumn<QString>("text");    // "*": any
+        QTest::addColumn<QString>("text");  // "*": any
         QTest::addColumn<QColor>("fore");
         QTest::addColumn<QColor>("back");
-        QTest::addColumn<int>("daysLater");   // the clock moved on after loading
+        QTest::addColumn<int>("daysLater");  // the clock moved on after loading
 
         const QColor blue(0, 0, 255), sky(30, 144, 255), red(255, 0, 0), silver(192, 192, 192), yellow(255, 255, 0);
         const QColor black(0, 0, 0);
@@ -148,9 +146,12 @@ private slots:
         QTest::addColumn<QString>("idx");
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("box");
-        QTest::newRow("requester") << "tlm" << "294" << int(ListColumn::Requester) << 0;
-        QTest::newRow("developer") << "kimcs" << "298" << int(ListColumn::Worker) << 1;
-        QTest::newRow("helper") << "kimcs" << "273" << int(ListColumn::Helper) << 2;
+        QTest::newRow("requester") << "tlm"
+                                   << "294" << int(ListColumn::Requester) << 0;
+        QTest::newRow("developer") << "kimcs"
+                                   << "298" << int(ListColumn::Worker) << 1;
+        QTest::newRow("helper") << "kimcs"
+                                << "273" << int(ListColumn::Helper) << 2;
     }
     void ownNameBlueOnlyWhileItsFilterIsAll() {
         QFETCH(QString, user);
@@ -176,7 +177,7 @@ private slots:
         auto window = openWindow("tlm");
         QVERIFY(window);
         window->ResetFilters();
-        window->btnRefresh_Click();   // registered in the last week
+        window->btnRefresh_Click();  // registered in the last week
         moveTo(*window, 2);
         const QList<QStringList> before = allTexts(*window->spList);
         QVERIFY(before.size() >= 5);
@@ -300,23 +301,25 @@ private slots:
 
     void detailShowsTheCurrentRow_data() {
         QTest::addColumn<QString>("idx");
-        QTest::addColumn<QStringList>("labels");   // lblSEQ, lblField 0, 1, 2, 3, 6, 8
-        QTest::addColumn<QStringList>("files");    // "" for an empty slot
+        QTest::addColumn<QStringList>("labels");  // lblSEQ, lblField 0, 1, 2, 3, 6, 8
+        QTest::addColumn<QStringList>("files");   // "" for an empty slot
         QTest::addColumn<bool>("redType");
-        QTest::newRow("A/S, first slot") << "298"
-                                         << QStringList{"298", "(A/S)", " | 김민지 | ", "급여관리", " | 청솔회계법인",
-                                                        "김철수", " | 작업예정"}
+        QTest::newRow("A/S, first slot") << "298" << QStringList{"298",        "(A/S)",           " | 김민지 | ",
+                                                                 "급여관리",   " | 청솔회계법인", "김철수",
+                                                                 " | 작업예정"}
                                          << QStringList{"298-1-오류화면.png", "", ""} << true;
-        QTest::newRow("three files") << "214" << QStringList{"214", "(A/S)", " | 박선주 | ", "통합ERP", " | 가온테크",
-                                                             "김철수", " | 작업완료"}
+        QTest::newRow("three files") << "214" << QStringList{"214",         "(A/S)",  " | 박선주 | ", "통합ERP",
+                                                             " | 가온테크", "김철수", " | 작업완료"}
                                      << QStringList{"214-1-error_log.txt", "214-2-화면캡처.jpg",
                                                     "214-3-거래명세서 양식.xlsx"}
                                      << true;
-        QTest::newRow("second slot only") << "209" << QStringList{"209", "(개선)", " | 강영수 | ", "통합ERP 웹",
-                                                                  " | 하늘약국", "정수연", " | 작업예정"}
-                                          << QStringList{"", "209-2-report.pdf", ""} << false;
-        QTest::newRow("no files") << "297" << QStringList{"297", "(개선)", " | 강영수 | ", "판매관리", " | 태양기계(주)",
-                                                          "최민호", " | 미정"}
+        QTest::newRow("second slot only")
+            << "209"
+            << QStringList{"209", "(개선)", " | 강영수 | ", "통합ERP 웹", " | 하늘약국", "정수연", " | 작업예정"}
+            << QStringList{"", "209-2-report.pdf", ""} << false;
+        QTest::newRow("no files") << "297"
+                                  << QStringList{"297",    "(개선)", " | 강영수 | ", "판매관리", " | 태양기계(주)",
+                                                 "최민호", " | 미정"}
                                   << QStringList{"", "", ""} << false;
     }
     void detailShowsTheCurrentRow() {
@@ -328,18 +331,19 @@ private slots:
         auto window = openWindow("tlm");
         QVERIFY(window);
         ShowEverything(*window);
-        moveTo(*window, rowOf(*window, "298"));   // a row with a file first: nothing may be left over
+        moveTo(*window, rowOf(*window, "298"));  // a row with a file first: nothing may be left over
         const int row = rowOf(*window, idx);
         QVERIFY(row > 1);
         moveTo(*window, row - 1);
         QTest::keyClick(window->spList, Qt::Key_Down);
         QCOMPARE(window->spList->ActiveRow(), row);
 
-        const QStringList shown = {window->lblSEQ->text(),    window->lblField[0]->text(), window->lblField[1]->text(),
-                                   window->lblField[2]->text(), window->lblField[3]->text(), window->lblField[6]->text(),
+        const QStringList shown = {window->lblSEQ->text(),      window->lblField[0]->text(),
+                                   window->lblField[1]->text(), window->lblField[2]->text(),
+                                   window->lblField[3]->text(), window->lblField[6]->text(),
                                    window->lblField[8]->text()};
         QCOMPARE(shown, labels);
-        auto plain = [](QString text) { return text.replace("\r\n", "\n"); };   // the box keeps bare line feeds
+        auto plain = [](QString text) { return text.replace("\r\n", "\n"); };  // the box keeps bare line feeds
         QCOMPARE(window->txtDetail[0]->toPlainText(), plain(window->spList->Text(ListColumn::RgstConts, row)));
         QCOMPARE(window->txtDetail[1]->toPlainText(), plain(window->spList->Text(ListColumn::WorkConts, row)));
         QVERIFY(!window->txtDetail[0]->toPlainText().isEmpty());
@@ -359,9 +363,12 @@ private slots:
     void asDutyGoesToWhoTookFewerRequests_data() {
         QTest::addColumn<QString>("clearFirst");
         QTest::addColumn<QString>("worker");
-        QTest::newRow("seeded: 김철수 took more") << "" << "이영희";
-        QTest::newRow("no requests at all") << "DELETE FROM issues" << "김철수";
-        QTest::newRow("이영희 took more") << "UPDATE issues SET worker = '최민호' WHERE worker = '김철수'" << "김철수";
+        QTest::newRow("seeded: 김철수 took more") << ""
+                                                  << "이영희";
+        QTest::newRow("no requests at all") << "DELETE FROM issues"
+                                            << "김철수";
+        QTest::newRow("이영희 took more") << "UPDATE issues SET worker = '최민호' WHERE worker = '김철수'"
+                                          << "김철수";
     }
     void asDutyGoesToWhoTookFewerRequests() {
         QFETCH(QString, clearFirst);
@@ -378,26 +385,32 @@ private slots:
     // the confirmation offers its choices or says why this request cannot take one.
     void rightButtonOnTheList_data() {
         QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("which");   // condition; the newest matching request is pressed on
+        QTest::addColumn<QString>("which");  // condition; the newest matching request is pressed on
         QTest::addColumn<int>("col");
-        QTest::addColumn<QString>("kind");    // "menu", "choices" (popup entries) or "refusal" (message)
+        QTest::addColumn<QString>("kind");  // "menu", "choices" (popup entries) or "refusal" (message)
         QTest::addColumn<QString>("text");
         const int agree = ListColumn::Agree;
         const QString menu = QStringLiteral("03폼 및 그리드 설정【초기화】");
-        QTest::newRow("team leader, request type") << "tlm" << "a.idx > 0" << int(ListColumn::ReqType) << "menu" << menu;
+        QTest::newRow("team leader, request type") << "tlm"
+                                                   << "a.idx > 0" << int(ListColumn::ReqType) << "menu" << menu;
         QTest::newRow("team leader, unanswered improvement: the choices")
-            << "tlm" << "a.req_type = 0 AND a.work_conts = ''" << agree << "choices"
-            << QStringLiteral("01확인|02반려|03보류");
+            << "tlm"
+            << "a.req_type = 0 AND a.work_conts = ''" << agree << "choices" << QStringLiteral("01확인|02반려|03보류");
         QTest::newRow("team leader, answered improvement")
-            << "tlm" << "a.req_type = 0 AND a.work_conts <> ''" << agree << "refusal"
-            << QStringLiteral("이미 개발이 진행중이기 때문에 바로 [팀장확인]을 수정할 수 없습니다.\r\n"
-                              "개발 담당자가 답변 내용을 지우면 수정가능합니다.");
+            << "tlm"
+            << "a.req_type = 0 AND a.work_conts <> ''" << agree << "refusal"
+            << QStringLiteral(
+                   "이미 개발이 진행중이기 때문에 바로 [팀장확인]을 수정할 수 없습니다.\r\n"
+                   "개발 담당자가 답변 내용을 지우면 수정가능합니다.");
         QTest::newRow("team leader, not an improvement")
-            << "tlm" << "a.req_type <> 0" << agree << "refusal"
+            << "tlm"
+            << "a.req_type <> 0" << agree << "refusal"
             << QStringLiteral("요청구분이 '개선'인 경우만 팀장확인 처리가 가능합니다.");
         QTest::newRow("level 0 of another department")
-            << "zrk" << "u.deptcode <> 3" << agree << "refusal" << QStringLiteral("타부서 자료는 팀장확인 처리가 불가합니다.");
-        QTest::newRow("staff, 팀장확인") << "parksj" << "a.idx > 0" << agree << "menu" << menu;
+            << "zrk"
+            << "u.deptcode <> 3" << agree << "refusal" << QStringLiteral("타부서 자료는 팀장확인 처리가 불가합니다.");
+        QTest::newRow("staff, 팀장확인") << "parksj"
+                                         << "a.idx > 0" << agree << "menu" << menu;
     }
     void rightButtonOnTheList() {
         QFETCH(QString, user);
@@ -414,13 +427,17 @@ private slots:
         const QModelIndex cell = window->spList->model()->index(row - 1, col - 1);
         window->spList->scrollTo(cell);
         const QPoint at = window->spList->visualRect(cell).center();
-        if (kind == QLatin1String("refusal")) prompts.expectMessage(text);
-        else prompts.expectPopup(0);   // dismissed
+        if (kind == QLatin1String("refusal"))
+            prompts.expectMessage(text);
+        else
+            prompts.expectPopup(0);  // dismissed
         QContextMenuEvent press(QContextMenuEvent::Mouse, at, window->spList->viewport()->mapToGlobal(at));
         QApplication::sendEvent(window->spList->viewport(), &press);
         QVERIFY(prompts.allConsumed());
-        if (kind == QLatin1String("menu")) QVERIFY(prompts.lastText().contains(text));
-        else QCOMPARE(prompts.lastText(), text);
+        if (kind == QLatin1String("menu"))
+            QVERIFY(prompts.lastText().contains(text));
+        else
+            QCOMPARE(prompts.lastText(), text);
     }
 };
 

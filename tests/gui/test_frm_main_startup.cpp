@@ -1,18 +1,18 @@
 // The main window's start: the overdue question on first activation, the daily quick
 // search of the reviewing account, and the settings it keeps.
 #include "core/db/session.h"
-#include "gui/main_window/frm_main.h"
-#include "core/requests/issue_list_row.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
+#include "core/platform/profile_ini.h"
 #include "core/platform/settings_store.h"
+#include "core/requests/issue_list_row.h"
 #include "core/startup/identity.h"
+#include "gui/main_window/frm_main.h"
+#include "gui/widgets/form_ini.h"
+#include "gui/widgets/spread_grid.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
-#include "core/platform/profile_ini.h"
-#include "gui/widgets/form_ini.h"
-#include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,21 +45,24 @@ private slots:
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
     }
-    void cleanup() {
-        fixture.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void overdueQuestionOnFirstActivation_data() {
         QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("prepare");   // statement run before the start
-        QTest::addColumn<int>("overdue");       // 0: no question
+        QTest::addColumn<QString>("prepare");  // statement run before the start
+        QTest::addColumn<int>("overdue");      // 0: no question
         QTest::addColumn<bool>("answerYes");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("developer, yes") << "kimcs" << "" << 2 << true << QStringList{"215", "169"};
-        QTest::newRow("developer, no") << "kimcs" << "" << 2 << false << QStringList{};
-        QTest::newRow("one overdue") << "leeyh" << "" << 1 << true << QStringList{"243"};
-        QTest::newRow("developer without overdue") << "honggd" << "" << 0 << false << QStringList{};
-        QTest::newRow("not a developer") << "tlm" << "UPDATE issues SET worker = '정태림' WHERE idx = 169" << 0 << false
+        QTest::newRow("developer, yes") << "kimcs"
+                                        << "" << 2 << true << QStringList{"215", "169"};
+        QTest::newRow("developer, no") << "kimcs"
+                                       << "" << 2 << false << QStringList{};
+        QTest::newRow("one overdue") << "leeyh"
+                                     << "" << 1 << true << QStringList{"243"};
+        QTest::newRow("developer without overdue") << "honggd"
+                                                   << "" << 0 << false << QStringList{};
+        QTest::newRow("not a developer") << "tlm"
+                                         << "UPDATE issues SET worker = '정태림' WHERE idx = 169" << 0 << false
                                          << QStringList{};
     }
     void overdueQuestionOnFirstActivation() {
@@ -100,13 +103,13 @@ private slots:
         }
 
         window.hide();
-        window.show();   // asked once per start only
+        window.show();  // asked once per start only
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 
     // The reviewing account starts each day on the last working day's completions.
     void reviewerStartsTheDayOnYesterdaysCompletions_data() {
-        QTest::addColumn<QString>("lastRun");   // stored "LastRunDate"; empty: none
+        QTest::addColumn<QString>("lastRun");  // stored "LastRunDate"; empty: none
         QTest::addColumn<bool>("runs");
         const QDate today = QDate::currentDate();
         QTest::newRow("first start ever") << "" << true;
@@ -146,13 +149,14 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<Step>("step");
         QTest::addColumn<QString>("afterTwoSteps");
-        QTest::newRow("sort") << "SortType" << Step([](FrmMain& w) { w.cmbSort->setCurrentIndex(1 - w.cmbSort->currentIndex()); })
+        QTest::newRow("sort") << "SortType"
+                              << Step([](FrmMain& w) { w.cmbSort->setCurrentIndex(1 - w.cmbSort->currentIndex()); })
                               << "0";
         QTest::newRow("font") << "cmbFont.Text"
                               << Step([](FrmMain& w) { w.cmbFont->setCurrentIndex(w.cmbFont->currentIndex() + 1); })
                               << "14";
-        QTest::newRow("automatic refresh") << "AutoRefresh" << Step([](FrmMain& w) { w.chkAutoRefresh->click(); })
-                                           << "1";
+        QTest::newRow("automatic refresh")
+            << "AutoRefresh" << Step([](FrmMain& w) { w.chkAutoRefresh->click(); }) << "1";
     }
     void settingsStoredOnlyWhenChangedWhileVisible() {
         QFETCH(QString, key);
@@ -171,16 +175,24 @@ private slots:
     }
 
     void storedSettingsAreApplied_data() {
-        QTest::addColumn<QString>("sortType");   // stored values; empty: none
+        QTest::addColumn<QString>("sortType");  // stored values; empty: none
         QTest::addColumn<QString>("font");
         QTest::addColumn<QString>("autoRefresh");
         QTest::addColumn<int>("sortIndex");
         QTest::addColumn<QString>("fontShown");
         QTest::addColumn<bool>("autoChecked");
-        QTest::newRow("nothing stored") << "" << "" << "" << 0 << "10" << true;
-        QTest::newRow("all changed") << "1" << "16" << "0" << 1 << "16" << false;
-        QTest::newRow("font not in the list") << "0" << "11" << "1" << 0 << "10" << true;
-        QTest::newRow("font not a number") << "" << "abc" << "" << 0 << "10" << true;
+        QTest::newRow("nothing stored") << ""
+                                        << ""
+                                        << "" << 0 << "10" << true;
+        QTest::newRow("all changed") << "1"
+                                     << "16"
+                                     << "0" << 1 << "16" << false;
+        QTest::newRow("font not in the list") << "0"
+                                              << "11"
+                                              << "1" << 0 << "10" << true;
+        QTest::newRow("font not a number") << ""
+                                           << "abc"
+                                           << "" << 0 << "10" << true;
     }
     void storedSettingsAreApplied() {
         QFETCH(QString, sortType);
@@ -218,7 +230,7 @@ private slots:
         {
             FrmMain window;
             ScriptedPrompts door;
-            door.expectQuestion("배포예정일이 지난 건이", false);   // asked once the frame is placed
+            door.expectQuestion("배포예정일이 지난 건이", false);  // asked once the frame is placed
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTRY_VERIFY(door.allConsumed());
@@ -226,7 +238,7 @@ private slots:
             window.close();
             QVERIFY(door.allConsumed());
             QVERIFY(!gDB[0]);
-            QVERIFY(!QFile::exists(ini));   // unchanged: nothing stored
+            QVERIFY(!QFile::exists(ini));  // unchanged: nothing stored
         }
     }
 
@@ -236,11 +248,11 @@ private slots:
         {
             FrmMain window;
             ScriptedPrompts door;
-            door.expectQuestion("배포예정일이 지난 건이", false);   // asked once the frame is placed
+            door.expectQuestion("배포예정일이 지난 건이", false);  // asked once the frame is placed
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTRY_VERIFY(door.allConsumed());
-            size = QSize(window.minimumWidth() + 40, 700);   // smaller than it opens, within what it allows
+            size = QSize(window.minimumWidth() + 40, 700);  // smaller than it opens, within what it allows
             window.resize(size);
             QTRY_COMPARE(window.size(), size);
             door.expectEnd();

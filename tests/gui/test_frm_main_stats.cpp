@@ -4,14 +4,14 @@
 // and a right press on the refresh button run their statistics; some controls are only
 // for developers or the administrator.
 #include "core/db/session.h"
-#include "gui/main_window/frm_main.h"
 #include "core/platform/clock.h"
 #include "core/stats/summary_sheet_layout.h"
-#include "support/main_window_fixture.h"
 #include "core/support/r1c1_formula.h"
-#include "support/scripted_prompts.h"
+#include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_utils.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +41,8 @@ int totalsRows(const SpreadGrid& grid) {
 }
 
 qint64 count(const QString& condition) {
-    return SqlGetValue(QStringLiteral("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1") + condition).toLongLong();
+    return SqlGetValue(QStringLiteral("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1") + condition)
+        .toLongLong();
 }
 
 // What a formula column must show for the row's other cells.
@@ -78,27 +79,27 @@ private slots:
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
     }
-    void cleanup() {
-        fixture.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void sheetFills_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("headers");
         QTest::addColumn<QList<int>>("formulas");
-        QTest::addColumn<QList<int>>("totalled");   // summed by value in the totals row; none: no totals row
+        QTest::addColumn<QList<int>>("totalled");  // summed by value in the totals row; none: no totals row
         QTest::newRow("by developer") << 0 << 0 << "개발자 미정 예정 보류 불가 완료 합계" << QList<int>{7}
                                       << QList<int>{2, 3, 4, 5, 6};
-        QTest::newRow("by requester") << 1 << 1 << "요청자 미정 예정 보류 불가 완료 합계" << QList<int>{7} << QList<int>{};
-        QTest::newRow("by product") << 2 << 2 << "제품명 미정 예정 보류 불가 완료 합계" << QList<int>{7} << QList<int>{};
+        QTest::newRow("by requester") << 1 << 1 << "요청자 미정 예정 보류 불가 완료 합계" << QList<int>{7}
+                                      << QList<int>{};
+        QTest::newRow("by product") << 2 << 2 << "제품명 미정 예정 보류 불가 완료 합계" << QList<int>{7}
+                                    << QList<int>{};
         QTest::newRow("in-house tests") << 3 << 3 << "사원명 건수 점수" << QList<int>{} << QList<int>{};
-        QTest::newRow("developer") << 4 << 4
-                                   << "개발자 요청 완료 보류 불가 미결 점수 도움 A/S AS도움 총점 완료율"
+        QTest::newRow("developer") << 4 << 4 << "개발자 요청 완료 보류 불가 미결 점수 도움 A/S AS도움 총점 완료율"
                                    << QList<int>{6, 11, 12} << QList<int>{2, 3, 4, 5, 7, 8, 9, 10};
         QTest::newRow("monthly") << 5 << 5 << "년월 요청 완료 점수 보류 불가 미결" << QList<int>{7}
                                  << QList<int>{2, 3, 4, 5, 6};
-        QTest::newRow("waiting") << 6 << 7 << "개발자 대기 요청 완료 보류 완료율" << QList<int>{6} << QList<int>{2, 3, 4, 5};
+        QTest::newRow("waiting") << 6 << 7 << "개발자 대기 요청 완료 보류 완료율" << QList<int>{6}
+                                 << QList<int>{2, 3, 4, 5};
     }
     void sheetFills() {
         QFETCH(int, sheet);
@@ -107,12 +108,12 @@ private slots:
         QFETCH(QList<int>, formulas);
         QFETCH(QList<int>, totalled);
         const bool totals = !totalled.isEmpty();
-        ScriptedPrompts prompts;   // a failing statement would show its error
+        ScriptedPrompts prompts;  // a failing statement would show its error
         auto w = openWindow(QStringLiteral("kimcs"));
         QVERIFY(w);
         w->dpTerm[4]->setDate(Today().addDays(-400));
         w->btnSum_Click(action);
-        w->btnSum_Click(action);   // a second run replaces the rows, totals row included
+        w->btnSum_Click(action);  // a second run replaces the rows, totals row included
         const SpreadGrid& grid = *w->spSum[sheet];
 
         QStringList shown;
@@ -149,7 +150,7 @@ private slots:
         const QString noTests = QStringLiteral(" AND i.custname NOT LIKE '사내 테스트%'");
         QCOMPARE(grandTotal(), double(count(assigned + noTests)));
         QVERIFY(count(assigned + noTests) < count(assigned));
-        QVERIFY(w->spSum[kSheetDeveloper]->MaxRows() > 0);   // every sheet ran
+        QVERIFY(w->spSum[kSheetDeveloper]->MaxRows() > 0);  // every sheet ran
         QVERIFY(w->spSum[kSheetMonthly]->MaxRows() > 0);
 
         w->chkExclude[1]->click();
@@ -157,8 +158,9 @@ private slots:
 
         const QString year = QString::number(Today().year());
         w->cmbYear->setCurrentIndex(w->cmbYear->findText(year));
-        QCOMPARE(grandTotal(), double(count(assigned + noTests + " AND i.rgst_dttm LIKE '" + year + "%'" +
-                                            " AND EXISTS (SELECT 1 FROM user u WHERE u.name = i.worker AND u.hidden = 0)")));
+        QCOMPARE(grandTotal(),
+                 double(count(assigned + noTests + " AND i.rgst_dttm LIKE '" + year + "%'" +
+                              " AND EXISTS (SELECT 1 FROM user u WHERE u.name = i.worker AND u.hidden = 0)")));
         QVERIFY(prompts.allConsumed());
     }
 
@@ -167,8 +169,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->lblSummary[0]->text(), QString::number(count(QStringLiteral(" AND i.work_status IN (0,1)"))));
         const QString today = Today().toString(QStringLiteral("yyyy-MM-dd"));
-        const qint64 registered =
-            count(" AND i.rgst_dttm BETWEEN '" + today + " 00:00:00' AND '" + today + " 23:59:59' AND work_status NOT IN (2,3)");
+        const qint64 registered = count(" AND i.rgst_dttm BETWEEN '" + today + " 00:00:00' AND '" + today +
+                                        " 23:59:59' AND work_status NOT IN (2,3)");
         const qint64 completed = count(" AND i.enddate = '" + today + "'");
         QCOMPARE(w->lblSummary[7]->text(), QString::number(registered));
         QCOMPARE(w->lblSummary[8]->text(), QString::number(completed));
@@ -205,9 +207,9 @@ private slots:
         QTest::newRow("back into last year") << QDate(2024, 1, 15) << 0 << QDate(2023, 12, 1) << QDate(2023, 12, 31);
         QTest::newRow("on into next year") << QDate(2023, 12, 10) << 1 << QDate(2024, 1, 1) << QDate(2024, 1, 31);
         QTest::newRow("back to a leap February") << QDate(2024, 3, 31) << 0 << QDate(2024, 2, 1) << QDate(2024, 2, 29);
-        QTest::newRow("this month from the last") << Today().addMonths(-1) << 1
-                                                  << QDate(Today().year(), Today().month(), 1)
-                                                  << QDate(Today().year(), Today().month(), Today().daysInMonth());
+        QTest::newRow("this month from the last")
+            << Today().addMonths(-1) << 1 << QDate(Today().year(), Today().month(), 1)
+            << QDate(Today().year(), Today().month(), Today().daysInMonth());
     }
     void monthMoves() {
         QFETCH(QDate, to);
@@ -223,7 +225,7 @@ private slots:
         w->btnMonthMove[button]->click();
         QCOMPARE(w->dpTerm[2]->date(), first);
         QCOMPARE(w->dpTerm[3]->date(), last);
-        QCOMPARE(grid.FindRow(1, QStringLiteral("stale")), -1);   // refreshed for the new month
+        QCOMPARE(grid.FindRow(1, QStringLiteral("stale")), -1);  // refreshed for the new month
         const QString registered = " AND i.rgst_dttm BETWEEN '" + first.toString(Qt::ISODate) + " 00:00:00' AND '" +
                                    last.toString(Qt::ISODate) + " 23:59:59'";
         const double rows = count(registered + " AND i.worker <> ''");
@@ -232,8 +234,8 @@ private slots:
 
     void controlsByUser_data() {
         QTest::addColumn<QString>("user");
-        QTest::addColumn<bool>("waiting");      // Frame2: developers (group 1)
-        QTest::addColumn<bool>("activeOnly");   // chkExclude(1), lblExclude(1): pqa
+        QTest::addColumn<bool>("waiting");     // Frame2: developers (group 1)
+        QTest::addColumn<bool>("activeOnly");  // chkExclude(1), lblExclude(1): pqa
         QTest::newRow("developer") << "kimcs" << true << false;
         QTest::newRow("administrator") << "pqa" << true << true;
         QTest::newRow("consultant") << "tlm" << false << false;
@@ -264,7 +266,7 @@ private slots:
                 shown << grid.Text(1, row) + ' ' + grid.Text(2, row) + ' ' + grid.Text(3, row);
                 if (row > 1 && number(grid, 3, row) > number(grid, 3, row - 1)) shown << "(not by score)";
             }
-            shown.sort();   // rows of equal score may come in either order
+            shown.sort();  // rows of equal score may come in either order
             return shown;
         };
         const QStringList byRequester = {"강영수 2 10", "김민지 2 6", "윤혜진 2 6", "이재훈 2 2", "조현우 1 5"};
@@ -300,13 +302,13 @@ private slots:
         const int rows = grid.MaxRows();
         QVERIFY(rows >= 3);
         for (int click = 0; click < 2; ++click) {
-            emit grid.horizontalHeader()->sectionClicked(1);   // column 2, ascending then descending
+            emit grid.horizontalHeader()->sectionClicked(1);  // column 2, ascending then descending
             QCOMPARE(grid.MaxRows(), rows);
             QCOMPARE(totalsRows(grid), 1);
             QCOMPARE(grid.Text(1, rows), kSummaryTotalLabel);
             for (int col : totalled) QCOMPARE(number(grid, col, rows), sumAbove(grid, col));
         }
-        QVERIFY(number(grid, 2, 1) >= number(grid, 2, rows - 1));   // descending
+        QVERIFY(number(grid, 2, 1) >= number(grid, 2, rows - 1));  // descending
     }
 
     // A right press on the refresh button refreshes the list, the page shown, the

@@ -1,16 +1,16 @@
 // The statistics pages' charts against the seeded database, offscreen: a page's check box
 // shows the charts in place of the sheets, each chart draws exactly the sheet's cells and
 // follows every refresh, and its popup menu saves it as a picture.
-#include "gui/main_window/frm_main.h"
 #include "core/stats/summary_actions.h"
 #include "core/stats/summary_chart_series.h"
-#include "gui/main_window/summary_chart_widget.h"
 #include "core/stats/summary_sheet_layout.h"
-#include "support/main_window_fixture.h"
 #include "core/support/r1c1_formula.h"
-#include "support/scripted_prompts.h"
+#include "gui/main_window/frm_main.h"
+#include "gui/main_window/summary_chart_widget.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_utils.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QAbstractBarSeries>
 #include <QApplication>
@@ -38,7 +38,7 @@ struct Drawn {
 
 Drawn chartValues(const SummaryChartWidget& widget) {
     Drawn drawn;
-    bool upwards = false;   // categories on the left axis run bottom up
+    bool upwards = false;  // categories on the left axis run bottom up
     for (QAbstractAxis* axis : widget.Chart()->axes())
         if (auto* names = qobject_cast<QBarCategoryAxis*>(axis)) {
             drawn.categories = names->categories();
@@ -103,8 +103,8 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<int>("sheet");
         QTest::addColumn<QList<int>>("cols");
-        QTest::newRow("developer: completed, held, points") << int(kTabDeveloper) << int(kSheetDeveloper)
-                                                            << QList<int>{3, 4, 7};
+        QTest::newRow("developer: completed, held, points")
+            << int(kTabDeveloper) << int(kSheetDeveloper) << QList<int>{3, 4, 7};
         QTest::newRow("monthly: registered, completed") << int(kTabMonthly) << int(kSheetMonthly) << QList<int>{2, 3};
         QTest::newRow("status by developer") << int(kTabStatus) << int(kSheetByDeveloper) << QList<int>{2, 3, 4, 5, 6};
         QTest::newRow("status by requester") << int(kTabStatus) << int(kSheetByRequester) << QList<int>{2, 3, 4, 5, 6};
@@ -116,7 +116,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(int, sheet);
         QFETCH(QList<int>, cols);
-        ScriptedPrompts prompts;   // a failing statement would show its error
+        ScriptedPrompts prompts;  // a failing statement would show its error
         auto w = openWindow(QStringLiteral("pqa"));
         QVERIFY(w);
         const SpreadGrid& grid = *w->spSum[sheet];
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(drawn.categories, before.categories);
         QCOMPARE(drawn.values, before.values);
 
-        w->chkExclude[0]->click();   // in-house tests out: every sheet refreshes
+        w->chkExclude[0]->click();  // in-house tests out: every sheet refreshes
         const Drawn redrawn = chartValues(chart);
         const Drawn after = sheetValues(grid, cols, redrawn.categories);
         QVERIFY(after.values != before.values);
@@ -155,8 +155,8 @@ private slots:
         w->chkChart[kTabStatus]->click();
         for (int sheet = 0; sheet < kSummarySheetCount; ++sheet) {
             const bool charted = sheet <= kSheetByProduct;
-            QCOMPARE(w->chartSum[sheet] != nullptr, sheet <= kSheetByProduct || sheet == kSheetDeveloper ||
-                                                        sheet == kSheetMonthly);
+            QCOMPARE(w->chartSum[sheet] != nullptr,
+                     sheet <= kSheetByProduct || sheet == kSheetDeveloper || sheet == kSheetMonthly);
             QCOMPARE(w->spSum[sheet]->isHidden(), charted);
             if (w->chartSum[sheet]) QCOMPARE(w->chartSum[sheet]->isHidden(), !charted);
         }
@@ -180,12 +180,13 @@ private slots:
         QCOMPARE(picture.size(), chart.View()->size());
 
         const QString nowhere = dir.filePath(QStringLiteral("없는 폴더/월별 실적.png"));
-        prompts.expectPopup(1).expectSaveFile(nowhere).expectMessage(QStringLiteral("그림 파일을 저장하지 못했습니다."));
+        prompts.expectPopup(1).expectSaveFile(nowhere).expectMessage(
+            QStringLiteral("그림 파일을 저장하지 못했습니다."));
         rightClick(chart);
         QVERIFY(prompts.allConsumed());
         QVERIFY(!QFile::exists(nowhere));
 
-        prompts.expectPopup(0);   // dismissed: nothing asked, nothing saved
+        prompts.expectPopup(0);  // dismissed: nothing asked, nothing saved
         rightClick(chart);
         QVERIFY(prompts.allConsumed());
     }

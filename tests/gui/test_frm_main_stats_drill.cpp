@@ -1,14 +1,14 @@
 // A double click on a summary count turns the request list into the requests behind it:
 // the list's filters are set from the sheet, the row and the column, and the list then
 // holds as many requests as the cell counts, never one it does not count.
-#include "gui/main_window/frm_main.h"
 #include "core/platform/clock.h"
 #include "core/stats/summary_sheet_layout.h"
-#include "support/main_window_fixture.h"
 #include "core/support/r1c1_formula.h"
-#include "support/scripted_prompts.h"
+#include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_utils.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,9 +44,7 @@ private slots:
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
     }
-    void cleanup() {
-        fixture.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void drillDown_data() {
         QTest::addColumn<int>("sheet");
@@ -57,8 +55,8 @@ private slots:
         QTest::addColumn<int>("status");      // cmbCode(5) entry
         QTest::addColumn<bool>("notStatus");  // chkNotCond(5)
         QTest::addColumn<QString>("person");  // the list that takes the row's name
-        auto row = [](const char* name, int sheet, int action, int col, int options, int term, int status, bool notStatus,
-                      const QString& person) {
+        auto row = [](const char* name, int sheet, int action, int col, int options, int term, int status,
+                      bool notStatus, const QString& person) {
             QTest::newRow(name) << sheet << action << col << options << term << status << notStatus << person;
         };
         row("developer's completed", 0, 0, 6, Plain, 0, 5, false, "cmbUsers_1");
@@ -88,7 +86,7 @@ private slots:
         QFETCH(bool, notStatus);
         QFETCH(QString, person);
         ScriptedPrompts prompts;
-        QVERIFY(fixture->LogInAs(QStringLiteral("tlm")));   // a team leader: no department creeps in
+        QVERIFY(fixture->LogInAs(QStringLiteral("tlm")));  // a team leader: no department creeps in
         FrmMain w;
         for (int from : {2, 4, 6, 8}) w.dpTerm[from]->setDate(Today().addDays(-400));
         if (options & ThisYear) w.cmbYear->setCurrentIndex(1);
@@ -103,7 +101,7 @@ private slots:
 
         emit grid.CellDoubleClicked(col, row);
 
-        QCOMPARE(w.SSTab1->currentIndex(), tab);   // the list tab is not chosen for the user
+        QCOMPARE(w.SSTab1->currentIndex(), tab);  // the list tab is not chosen for the user
         QCOMPARE(w.cmbCode[10]->currentIndex(), 2);
         QCOMPARE(w.cmbDept->currentIndex(), 0);
         QCOMPARE(w.cmbTerm->currentIndex(), term);
@@ -127,8 +125,10 @@ private slots:
             QCOMPARE(w.dpTerm[0]->date(), w.dpTerm[6]->date());
             QCOMPARE(w.dpTerm[1]->date(), w.dpTerm[7]->date());
         }
-        if (!(options & NoCount)) QCOMPARE(double(w.spList->MaxRows()), number(grid, col, row));
-        else QVERIFY(w.spList->MaxRows() > 0 && w.spList->MaxRows() <= number(grid, col, row));
+        if (!(options & NoCount))
+            QCOMPARE(double(w.spList->MaxRows()), number(grid, col, row));
+        else
+            QVERIFY(w.spList->MaxRows() > 0 && w.spList->MaxRows() <= number(grid, col, row));
         QVERIFY(prompts.allConsumed());
     }
 
@@ -156,7 +156,7 @@ private slots:
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("col");
-        QTest::addColumn<int>("row");   // 0 header, -1 the busiest row of column 2, -2 the totals row
+        QTest::addColumn<int>("row");  // 0 header, -1 the busiest row of column 2, -2 the totals row
         QTest::newRow("a name") << 4 << 4 << 1 << -1;
         QTest::newRow("the open count") << 4 << 4 << 6 << -1;
         QTest::newRow("A/S") << 4 << 4 << 9 << -1;

@@ -1,16 +1,16 @@
 // Every statistics sheet saved from its popup menu as an .xlsx workbook, read back: the
 // same cells as the sheet, the totals row with its colour and boldness, the rates in
 // their percentage format; a failed save is reported, never silent.
-#include "gui/main_window/frm_main.h"
 #include "core/platform/clock.h"
 #include "core/stats/summary_sheet_export.h"
 #include "core/stats/summary_sheet_layout.h"
-#include "support/main_window_fixture.h"
 #include "core/support/r1c1_formula.h"
-#include "support/scripted_prompts.h"
-#include "support/xlsx_read_back.h"
+#include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_utils.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_prompts.h"
+#include "support/xlsx_read_back.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -112,12 +112,13 @@ private slots:
         QVERIFY(w);
         w->btnSum_Click(5);
         const QString nowhere = dir.filePath(QStringLiteral("없는 폴더/월별 실적.xlsx"));
-        prompts.expectPopup(50).expectSaveFile(nowhere).expectMessage(QStringLiteral("엑셀 파일을 저장하지 못했습니다."));
+        prompts.expectPopup(50).expectSaveFile(nowhere).expectMessage(
+            QStringLiteral("엑셀 파일을 저장하지 못했습니다."));
         rightClick(*w->spSum[kSheetMonthly]);
         QVERIFY(prompts.allConsumed());
         QVERIFY(!QFile::exists(nowhere));
 
-        prompts.expectPopup(50).expectSaveFile(QString());   // the dialog cancelled: nothing more
+        prompts.expectPopup(50).expectSaveFile(QString());  // the dialog cancelled: nothing more
         rightClick(*w->spSum[kSheetMonthly]);
         QVERIFY(prompts.allConsumed());
     }

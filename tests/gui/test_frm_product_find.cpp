@@ -1,8 +1,8 @@
 #include "core/db/reference_lists.h"
 #include "core/platform/app_title.h"
 #include "core/platform/settings_store.h"
-#include "support/scripted_prompts.h"
 #include "gui/dialogs/frm_product_find.h"
+#include "support/scripted_prompts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,7 +80,7 @@ void TestFrmProductFind::controls() {
     QCOMPARE(finder_->btnClose->text(), QStringLiteral("닫기(&C)"));
     QCOMPARE(finder_->SelectedCode, -1);
     QCOMPARE(finder_->btnFaveTxt[0]->text(), QStringLiteral("마우스"));
-    QCOMPARE(finder_->btnFaveTxt[4]->text(), QStringLiteral("pda"));   // stored word wins
+    QCOMPARE(finder_->btnFaveTxt[4]->text(), QStringLiteral("pda"));  // stored word wins
     finder_->txtFind->setText(QStringLiteral("pda"));
     QTest::keyClick(finder_->txtFind, Qt::Key_Return);
     finder_->grab().save(QDir::temp().filePath(QStringLiteral("frm_product_find.png")));
@@ -90,9 +90,11 @@ void TestFrmProductFind::search_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("found");
     QTest::newRow("empty lists every product, not (전체)")
-        << QString() << QStringList{QStringLiteral("PDA"), QStringLiteral("세무회계"), QStringLiteral("pda mobile"),
-                                    QStringLiteral("POS 단말")};
-    QTest::newRow("ignores case") << QStringLiteral("pDa") << QStringList{QStringLiteral("PDA"), QStringLiteral("pda mobile")};
+        << QString()
+        << QStringList{QStringLiteral("PDA"), QStringLiteral("세무회계"), QStringLiteral("pda mobile"),
+                       QStringLiteral("POS 단말")};
+    QTest::newRow("ignores case") << QStringLiteral("pDa")
+                                  << QStringList{QStringLiteral("PDA"), QStringLiteral("pda mobile")};
     QTest::newRow("nothing matches") << QStringLiteral("없는") << QStringList{};
 }
 
@@ -100,10 +102,10 @@ void TestFrmProductFind::search_data() {
 void TestFrmProductFind::search() {
     QFETCH(QString, typed);
     QFETCH(QStringList, found);
-    finder_->txtFind->setText(typed);   // keyClicks types only ASCII
+    finder_->txtFind->setText(typed);  // keyClicks types only ASCII
     QTest::keyClick(finder_->txtFind, Qt::Key_Return);
     QCOMPARE(listed(*finder_), found);
-    QVERIFY(finder_->isVisible());   // Enter searched; it did not close the window
+    QVERIFY(finder_->isVisible());  // Enter searched; it did not close the window
     if (found.isEmpty()) {
         QCOMPARE(QApplication::focusWidget(), finder_->txtFind);
     } else {
@@ -132,7 +134,7 @@ void TestFrmProductFind::choose() {
     } else {
         QWidget* rows = finder_->lstProducts->viewport();
         const QPoint at = finder_->lstProducts->visualItemRect(finder_->lstProducts->currentItem()).center();
-        QTest::mouseClick(rows, Qt::LeftButton, {}, at);   // a view takes a double click only on the row it pressed
+        QTest::mouseClick(rows, Qt::LeftButton, {}, at);  // a view takes a double click only on the row it pressed
         QTest::mouseDClick(rows, Qt::LeftButton, {}, at);
     }
     QCOMPARE(finder_->SelectedCode, 7);
@@ -199,7 +201,8 @@ void TestFrmProductFind::favouriteRightClick() {
     QVERIFY(script.transcript().constLast().contains(QStringLiteral("즐겨찾기")));
     QCOMPARE(finder_->btnFaveTxt[1]->text(), caption);
     QCOMPARE(finder_->txtFind->text(), searched);
-    const QString stored = GetSetting(gAppTitle, QStringLiteral("Config"), QStringLiteral("제품명FAVE_1"), QStringLiteral("(none)"));
+    const QString stored =
+        GetSetting(gAppTitle, QStringLiteral("Config"), QStringLiteral("제품명FAVE_1"), QStringLiteral("(none)"));
     QCOMPARE(stored, searched.isEmpty() ? QStringLiteral("(none)") : caption);
     if (!searched.isEmpty()) {
         QCOMPARE(listed(*finder_), QStringList{QStringLiteral("POS 단말")});
@@ -212,7 +215,7 @@ void TestFrmProductFind::favouriteRightClick() {
 void TestFrmProductFind::showProductFind_data() {
     QTest::addColumn<QString>("search");
     QTest::addColumn<bool>("choose");
-    QTest::addColumn<int>("comboIndex");   // the combo starts on "(전체)"
+    QTest::addColumn<int>("comboIndex");  // the combo starts on "(전체)"
     QTest::newRow("chosen product is selected") << QStringLiteral("POS") << true << 4;
     QTest::newRow("closed without a choice") << QStringLiteral("POS") << false << 0;
     QTest::newRow("code missing from the combo") << QStringLiteral("세무") << true << 0;
@@ -228,7 +231,7 @@ void TestFrmProductFind::showProductFind() {
     auto* anchor = new QPushButton(&owner);
     anchor->move(40, 30);
     combo->addItem(QStringLiteral("(전체)"), 0);
-    for (int code : {3, 7, 99, 5}) combo->addItem(QString::number(code), code);   // no product 1
+    for (int code : {3, 7, 99, 5}) combo->addItem(QString::number(code), code);  // no product 1
     combo->setCurrentIndex(0);
     owner.show();
 

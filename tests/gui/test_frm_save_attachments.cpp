@@ -1,13 +1,13 @@
 // The editor's attachment slots against the stack's FTP server and the seeded database:
 // files uploaded under the new number with a save, refused choices, a file too large,
 // download, deletion on the server and in the row, and a new file sent with an edit.
-#include "core/db/session.h"
 #include "core/attachments/attachment_rules.h"
-#include "gui/editor/frm_save.h"
+#include "core/db/session.h"
 #include "core/platform/program_folder.h"
+#include "gui/editor/frm_save.h"
+#include "gui/widgets/combo_helpers.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "gui/widgets/combo_helpers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -41,7 +41,7 @@ class TestFrmSaveAttachments : public QObject {
     Q_OBJECT
     std::unique_ptr<MainWindowFixture> fixture;
     QTemporaryDir local;
-    qint32 firstIdx = 0;   // this run's own request numbers, so its server files are its own
+    qint32 firstIdx = 0;  // this run's own request numbers, so its server files are its own
 
 private slots:
     void init() {
@@ -71,7 +71,8 @@ private slots:
             QVERIFY(e.OpenRec(0));
             CmbFindItemData(e.cmbProducts[0], 25, true);
             qobject_cast<QPlainTextEdit*>(e.txtField[1])->setPlainText(QStringLiteral("첨부 확인 요청"));
-            door.expectOpenFile(a).expectOpenFile(local.filePath(QStringLiteral("screen.BMP")))
+            door.expectOpenFile(a)
+                .expectOpenFile(local.filePath(QStringLiteral("screen.BMP")))
                 .expectMessage(QStringLiteral("BMP파일은 용량이 크기 때문에 PNG나 JPG로 변환후 첨부바랍니다."))
                 .expectOpenFile(c);
             e.btnSelectFile_Click(0);
@@ -150,7 +151,7 @@ private slots:
         ScriptedPrompts door;
         frmSave e;
         QVERIFY(e.OpenRec(0));
-        door.expectOpenFile(QString());   // cancelled
+        door.expectOpenFile(QString());  // cancelled
         e.btnSelectFile_Click(0);
         QVERIFY(door.allConsumed());
         const QString filter = door.lastText();

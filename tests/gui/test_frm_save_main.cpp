@@ -1,16 +1,16 @@
 // The editor opened from the main window: a new request fills a new bottom row, an edit
 // re-reads its own row, and the detail area's attachment buttons download.
 #include "core/db/session.h"
-#include "gui/editor/frm_cont_view.h"
-#include "gui/main_window/frm_main.h"
-#include "gui/editor/frm_save.h"
-#include "core/requests/issue_list_row.h"
 #include "core/editor/issue_save_statement.h"
 #include "core/platform/program_folder.h"
-#include "support/main_window_fixture.h"
-#include "support/scripted_prompts.h"
+#include "core/requests/issue_list_row.h"
+#include "gui/editor/frm_cont_view.h"
+#include "gui/editor/frm_save.h"
+#include "gui/main_window/frm_main.h"
 #include "gui/widgets/combo_helpers.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -114,7 +114,7 @@ private slots:
         });
         emit w->spList->CellDoubleClicked(ListColumn::Customer, row);
         QVERIFY(door.allConsumed());
-        door.expectModal([](QDialog& window) { return window.result(); });   // Enter on the list
+        door.expectModal([](QDialog& window) { return window.result(); });  // Enter on the list
         QTest::keyClick(w->spList, Qt::Key_Return);
         QVERIFY(door.allConsumed());
         QCOMPARE(w->spList->Text(ListColumn::LastEdit, row), before);
@@ -127,7 +127,9 @@ private slots:
         const QString idx = IssuesWhere(QStringLiteral("a.worker='김철수' and a.agree_st=1 and a.workyn=0")).value(0);
         QVERIFY(!idx.isEmpty());
         QCOMPARE(SqlExecute(QStringLiteral("update issues set reply_dttm='0000-00-00 00:00:00',"
-                                           " last_edit_dttm='0000-00-00 00:00:00' where idx=") + idx), 1);
+                                           " last_edit_dttm='0000-00-00 00:00:00' where idx=") +
+                            idx),
+                 1);
         auto earlier = fixture->OpenShownEditor(QStringLiteral("kimcs"), idx.toInt());
         QVERIFY(earlier);
         QCOMPARE(earlier->lblField[3]->text(), QString());
@@ -177,7 +179,8 @@ private slots:
 
     void detailButtonsDownload() {
         ScriptedPrompts door;
-        const QString name = QStringLiteral("%1-1-상세 다운로드.txt").arg(8000000 + QRandomGenerator::global()->bounded(1000000));
+        const QString name =
+            QStringLiteral("%1-1-상세 다운로드.txt").arg(8000000 + QRandomGenerator::global()->bounded(1000000));
         QFile server(kServerDir + name);
         QVERIFY(server.open(QIODevice::WriteOnly) && server.write("내용") > 0);
         server.close();

@@ -2,9 +2,9 @@
 // database: the other users write through connections of their own, the merge panel is
 // answered through the prompt door.
 #include "core/db/mysql_connection.h"
+#include "core/editor/issue_save_statement.h"
 #include "gui/editor/frm_save.h"
 #include "gui/editor/frm_save_merge.h"
-#include "core/editor/issue_save_statement.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
@@ -78,7 +78,8 @@ private slots:
         QVERIFY(other->connect());
         // A confirmed improvement of normal importance, not yet answered: every check of
         // the head of development's save passes on it as loaded.
-        idx = IssuesWhere(QStringLiteral("a.req_type=0 and a.priority=1 and a.workyn=0 and a.agree_st=1 and a.worker<>''"))
+        idx = IssuesWhere(
+                  QStringLiteral("a.req_type=0 and a.priority=1 and a.workyn=0 and a.agree_st=1 and a.worker<>''"))
                   .value(0)
                   .toInt();
         QVERIFY(idx > 0);
@@ -105,7 +106,7 @@ private slots:
                 if (shown != expected) return int(QDialog::Rejected);
                 for (const auto& options : panel.optChoice)
                     for (QRadioButton* option : options)
-                        if (option) return int(QDialog::Rejected);   // nothing to ask
+                        if (option) return int(QDialog::Rejected);  // nothing to ask
                 if (panel.rows()[0].decision != MergeDecision::TakeTheirs ||
                     panel.rows()[1].decision != MergeDecision::TakeMine)
                     return int(QDialog::Rejected);
@@ -122,7 +123,7 @@ private slots:
     // Both changed the same field: the panel asks, offers "다시 저장" only once answered, and
     // writes the answer ("둘 다" only for the long texts).
     void sameFieldAsks_data() {
-        QTest::addColumn<int>("field");   // the editor's text box
+        QTest::addColumn<int>("field");  // the editor's text box
         QTest::addColumn<QString>("column");
         QTest::addColumn<MergeChoice>("choice");
         QTest::addColumn<QString>("stored");
@@ -142,15 +143,19 @@ private slots:
         ScriptedPrompts door;
         auto e = fixture->OpenShownEditor(QStringLiteral("pqa"), idx);
         QVERIFY(e);
-        QVERIFY(other->save(idx, column + (longText ? QStringLiteral("='다른 사람 답변'") : QStringLiteral("='다른 사람 업체'"))));
-        if (longText) textBox(*e, 2)->setPlainText(QStringLiteral("내 답변"));
-        else lineBox(*e, 0)->setText(QStringLiteral("내 업체"));
+        QVERIFY(other->save(
+            idx, column + (longText ? QStringLiteral("='다른 사람 답변'") : QStringLiteral("='다른 사람 업체'"))));
+        if (longText)
+            textBox(*e, 2)->setPlainText(QStringLiteral("내 답변"));
+        else
+            lineBox(*e, 0)->setText(QStringLiteral("내 업체"));
 
         bool asked = false;
         door.expectMessage(kIssueSaveFailedMessage)
             .expectModal([&](QDialog& window) {
                 frmSaveMerge& panel = panelOf(window);
-                if (panel.rows().size() != 1 || panel.rows()[0].decision != MergeDecision::Ask) return int(QDialog::Rejected);
+                if (panel.rows().size() != 1 || panel.rows()[0].decision != MergeDecision::Ask)
+                    return int(QDialog::Rejected);
                 const auto& options = panel.optChoice[0];
                 asked = !panel.btnSaveAgain->isEnabled() && options[0] && options[1] && bool(options[2]) == longText;
                 const int pick = choice == MergeChoice::Mine ? 0 : choice == MergeChoice::Theirs ? 1 : 2;

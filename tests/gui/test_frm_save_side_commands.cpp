@@ -4,14 +4,14 @@
 // tools each user gets.
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
-#include "gui/editor/frm_save.h"
 #include "core/editor/issue_copy.h"
 #include "core/editor/issue_editor_side_commands.h"
 #include "core/editor/issue_save_statement.h"
 #include "core/platform/clock.h"
+#include "gui/editor/frm_save.h"
+#include "gui/widgets/combo_helpers.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "gui/widgets/combo_helpers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,11 +45,11 @@ private slots:
 
     void toolsPerUser_data() {
         QTest::addColumn<QString>("user");
-        QTest::addColumn<bool>("developerTools");   // btnMy, btnTestVer, btnCopy(1)
-        QTest::addColumn<bool>("headTools");        // btnPrio, btnCopy(0), split templates
+        QTest::addColumn<bool>("developerTools");  // btnMy, btnTestVer, btnCopy(1)
+        QTest::addColumn<bool>("headTools");       // btnPrio, btnCopy(0), split templates
         QTest::addColumn<bool>("customerSelf");
         QTest::addColumn<bool>("memoEnabled");
-        QTest::addColumn<bool>("myDev");            // request 5 is somebody else's
+        QTest::addColumn<bool>("myDev");  // request 5 is somebody else's
         QTest::newRow("developer") << "kimcs" << true << false << false << false << true;
         QTest::newRow("head of development") << "pqa" << true << true << false << true << true;
         QTest::newRow("consulting team leader") << "tlm" << false << false << true << true << false;
@@ -86,9 +86,12 @@ private slots:
         QTest::addColumn<int>("idx");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("developerAfter");
-        QTest::newRow("undecided") << 5 << "" << "김철수";
-        QTest::newRow("feasibility decided") << 1 << "가능여부가 [미정]인 경우만" << "홍길동";
-        QTest::newRow("already mine") << 11 << "이미 내 담당건입니다." << "김철수";
+        QTest::newRow("undecided") << 5 << ""
+                                   << "김철수";
+        QTest::newRow("feasibility decided") << 1 << "가능여부가 [미정]인 경우만"
+                                             << "홍길동";
+        QTest::newRow("already mine") << 11 << "이미 내 담당건입니다."
+                                      << "김철수";
     }
     void takeOverOnlyUndecided() {
         QFETCH(int, idx);
@@ -97,8 +100,10 @@ private slots:
         ScriptedPrompts door;
         auto e = openEditor(QStringLiteral("kimcs"), idx);
         QVERIFY(e);
-        if (refusal.isEmpty()) door.expectQuestion(kTakeOverSaveQuestion, false);
-        else door.expectMessage(refusal);
+        if (refusal.isEmpty())
+            door.expectQuestion(kTakeOverSaveQuestion, false);
+        else
+            door.expectMessage(refusal);
         e->btnMy->click();
         QVERIFY(door.allConsumed());
         QCOMPARE(e->cmbUsers[0]->currentText(), developerAfter);
@@ -126,10 +131,10 @@ private slots:
         e->btnBeta->click();
         QCOMPARE(e->FieldText(0), kInHouseTestCustomerText);
         QCOMPARE(e->cmbWorkPointDesc->currentText(), kInHouseTestWorkPointMemo);
-        QVERIFY(e->cmbTestPoint->isEnabledTo(e->fraBugPoint));   // its own state; the answer area waits for a developer
+        QVERIFY(e->cmbTestPoint->isEnabledTo(e->fraBugPoint));  // its own state; the answer area waits for a developer
         e->btnMyName[0]->click();
         QCOMPARE(e->FieldText(0), QStringLiteral("박선주"));
-        QCOMPARE(e->cmbWorkPointDesc->currentText(), QString());   // no in-house test any more
+        QCOMPARE(e->cmbWorkPointDesc->currentText(), QString());  // no in-house test any more
 
         textBox(*e, 1)->setPlainText(QStringLiteral("요청 내용"));
         door.expectQuestion(kCancelRequestQuestion, false);
@@ -151,11 +156,16 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("request");
         QTest::addColumn<QString>("inserted");
-        QTest::newRow("now") << 0 << "요청" << "2024-05-08 14:20";
-        QTest::newRow("urgent") << 1 << "[긴급] 요청" << "완료예정시간: 15시까지";
-        QTest::newRow("today") << 1 << "[당일] 요청" << "완료예정시간: 17시까지";
-        QTest::newRow("tomorrow") << 1 << "[내일] 요청" << "완료예정시간: 내일 17시까지";
-        QTest::newRow("untagged") << 1 << "요청" << "완료예정시간: 00시까지";
+        QTest::newRow("now") << 0 << "요청"
+                             << "2024-05-08 14:20";
+        QTest::newRow("urgent") << 1 << "[긴급] 요청"
+                                << "완료예정시간: 15시까지";
+        QTest::newRow("today") << 1 << "[당일] 요청"
+                               << "완료예정시간: 17시까지";
+        QTest::newRow("tomorrow") << 1 << "[내일] 요청"
+                                  << "완료예정시간: 내일 17시까지";
+        QTest::newRow("untagged") << 1 << "요청"
+                                  << "완료예정시간: 00시까지";
     }
     void completionTimePresets() {
         QFETCH(int, button);
@@ -190,7 +200,7 @@ private slots:
         auto e = openEditor(QStringLiteral("pqa"), 11);
         QVERIFY(e);
         QVERIFY(e->FieldText(2).startsWith(QStringLiteral("[우4] ")));
-        const QString rest = e->FieldText(2).mid(4);   // from the space after the mark
+        const QString rest = e->FieldText(2).mid(4);  // from the space after the mark
         e->btnPrio[1]->click();
         QCOMPARE(e->FieldText(2), QStringLiteral("*[우1]") + rest);
         e->btnPrio[3]->click();
@@ -272,7 +282,7 @@ private slots:
         QCOMPARE(e->cmbUsers[2]->currentText(), charge);
         CmbFindItemData(e->cmbField[3], 1, true);
         emit e->cmbField[3]->activated(e->cmbField[3]->currentIndex());
-        QCOMPARE(CmbGetItemData(e->cmbField[4], -1), 1);   // "작업예정" follows "가능"
+        QCOMPARE(CmbGetItemData(e->cmbField[4], -1), 1);  // "작업예정" follows "가능"
         door.expectFloat(QStringLiteral("자료를 복사하였습니다."));
         e->btnCopySave->click();
         QVERIFY(door.allConsumed());
@@ -287,9 +297,10 @@ private slots:
         QCOMPARE(IssueColumn(copy, "agree_st"), QStringLiteral("1"));
         QCOMPARE(IssueColumn(copy, "work_conts"), QString());
         QCOMPARE(IssueColumn(copy, "filename1"), IssueColumn(156, "filename1"));
-        QVERIFY(!e->IsDirty);   // the source is untouched
+        QVERIFY(!e->IsDirty);  // the source is untouched
 
-        door.expectMessage(QStringLiteral("글번호(") + QString::number(copy) + QStringLiteral(")를 클립보드에 복사했습니다."));
+        door.expectMessage(QStringLiteral("글번호(") + QString::number(copy) +
+                           QStringLiteral(")를 클립보드에 복사했습니다."));
         QTest::mouseClick(e->lblCopyedSEQ, Qt::LeftButton);
         QCOMPARE(door.clipboard().value(0), QString::number(copy));
     }

@@ -1,14 +1,14 @@
 // Customer names as Korean offices write them: with Hanja, and long. Both reach the list,
 // the detail area, the editor and the export whole and legible.
-#include "core/db/session.h"
-#include "gui/main_window/frm_main.h"
-#include "gui/editor/frm_save.h"
-#include "core/requests/issue_list_row.h"
 #include "app/program_entry.h"
+#include "core/db/session.h"
+#include "core/requests/issue_list_row.h"
+#include "gui/editor/frm_save.h"
+#include "gui/main_window/frm_main.h"
+#include "gui/widgets/spread_grid.h"
 #include "support/layout_check.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "gui/widgets/spread_grid.h"
 
 #include <QComboBox>
 #include <QGlyphRun>
@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kRequester = QStringLiteral("parksj");   // no start-up question
+const QString kRequester = QStringLiteral("parksj");  // no start-up question
 
 // How many characters of `text` no installed font can draw in `font` (drawn as boxes).
 int MissingGlyphs(const QFont& font, const QString& text) {
@@ -38,7 +38,8 @@ int MissingGlyphs(const QFont& font, const QString& text) {
 // The worksheet and string texts of an .xlsx file.
 QString XlsxTexts(const QString& path) {
     QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/*.xml"), QStringLiteral("xl/worksheets/*.xml")});
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), path, QStringLiteral("xl/*.xml"), QStringLiteral("xl/worksheets/*.xml")});
     if (!unzip.waitForFinished(20000)) return {};
     return QString::fromUtf8(unzip.readAllStandardOutput());
 }
@@ -47,13 +48,15 @@ QString XlsxTexts(const QString& path) {
 qint32 renamedRequest(const QString& customer) {
     const qint32 idx = IssuesWhere(QStringLiteral("1=1")).value(0).toInt();
     if (idx <= 0) return 0;
-    if (SqlExecute(QStringLiteral("UPDATE issues SET custname='") + SqlEscape(customer) + QStringLiteral("' WHERE idx=") +
-                   QString::number(idx)) != 1)
+    if (SqlExecute(QStringLiteral("UPDATE issues SET custname='") + SqlEscape(customer) +
+                   QStringLiteral("' WHERE idx=") + QString::number(idx)) != 1)
         return 0;
     return idx;
 }
 
-int rowOf(FrmMain& window, qint32 idx) { return int(GridColumn(*window.spList, ListColumn::Idx).indexOf(QString::number(idx))) + 1; }
+int rowOf(FrmMain& window, qint32 idx) {
+    return int(GridColumn(*window.spList, ListColumn::Idx).indexOf(QString::number(idx))) + 1;
+}
 
 }  // namespace
 

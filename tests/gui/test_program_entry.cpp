@@ -1,15 +1,15 @@
 // The whole start-up against the local stack: addresses, update step, login, session,
 // main window; and each way it ends early.
+#include "app/program_entry.h"
 #include "core/db/session.h"
-#include "gui/main_window/frm_main.h"
 #include "core/platform/mac_address.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/single_instance.h"
 #include "core/startup/login_rules.h"
 #include "core/startup/remembered_password.h"
-#include "app/program_entry.h"
 #include "core/startup/server_globals.h"
 #include "gui/login/frm_login.h"
+#include "gui/main_window/frm_main.h"
 #include "support/address_checker.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
@@ -65,7 +65,7 @@ private slots:
     void init() {
         fixture = std::make_unique<MainWindowFixture>();
         QVERIFY(fixture->ready());
-        DBClose();   // Main opens the session itself
+        DBClose();  // Main opens the session itself
         served = std::make_unique<ServedFiles>();
         checker = std::make_unique<AddressChecker>();
         serveUpdate();
@@ -93,7 +93,7 @@ private slots:
         QTRY_VERIFY(door.allConsumed());
         QCOMPARE(gDBServer, QString("127.0.0.1"));
         QCOMPARE(gUpdateServer, served->hostAndPath());
-        QCOMPARE(gFTPServer, kDefaultFTPServer);   // not in the list: the built-in address stays
+        QCOMPARE(gFTPServer, kDefaultFTPServer);  // not in the list: the built-in address stays
         QVERIFY(window->windowTitle().endsWith(" : 김철수"));
         QVERIFY(gDB[0] && gDB[0]->connected());
         window.reset();
@@ -101,7 +101,7 @@ private slots:
     }
 
     void cancelledLoginEndsWithoutSession() {
-        ForgetRememberedPassword();   // from the settings file and from the keyring
+        ForgetRememberedPassword();  // from the settings file and from the keyring
         ScriptedPrompts door;
         door.expectModal([](QDialog& login) {
                 showLogin(login);
@@ -145,18 +145,20 @@ private slots:
     }
     void secondInstance() {
         QFETCH(bool, answerYes);
-        QTemporaryDir otherLockDir;   // this process holds the earlier lock already
+        QTemporaryDir otherLockDir;  // this process holds the earlier lock already
         const QString lock = otherLockDir.path() + "/reqora.lock";
         SetInstanceLockPath(lock);
         QProcess holder;
         holder.start("bash", {"-c", "exec 9>\"$0\"; flock -n 9 && echo held && exec sleep 60", lock});
         QVERIFY(holder.waitForReadyRead(5000));
-        QFile::remove(served->localPath(kUpdateFolder + "AutoVersionCheckerV1_lastver.txt"));   // would be a message
+        QFile::remove(served->localPath(kUpdateFolder + "AutoVersionCheckerV1_lastver.txt"));  // would be a message
 
         ScriptedPrompts door;
         door.expectQuestion("이미 프로그램이 실행중입니다.", answerYes);
-        if (answerYes) door.expectModal(showLogin).expectQuestion("배포예정일이 지난 건이", false);
-        else door.expectEnd();
+        if (answerYes)
+            door.expectModal(showLogin).expectQuestion("배포예정일이 지난 건이", false);
+        else
+            door.expectEnd();
         std::unique_ptr<FrmMain> window(Main());
         QCOMPARE(bool(window), answerYes);
         QTRY_VERIFY(door.allConsumed());

@@ -1,7 +1,7 @@
 // The real prompt door as a Korean user meets it: Korean standard buttons, the program's
 // title on every box that has none of its own, and the focus given back only where it can go.
-#include "core/platform/app_title.h"
 #include "app/program_entry.h"
+#include "core/platform/app_title.h"
 #include "gui/widgets/qt_prompts.h"
 
 #include <QAbstractButton>
@@ -71,12 +71,12 @@ private slots:
         const QStringList yesNo = {QStringLiteral("아니요(&N)"), QStringLiteral("예(&Y)")};
         const QStringList okCancel = {QStringLiteral("취소"), QStringLiteral("확인")};
         QTest::newRow("message with its own title")
-            << int(Box::Message) << QStringLiteral("검색실패") << QStringLiteral("검색실패") << QStringList{QStringLiteral("확인")}
-            << QStringLiteral("확인");
+            << int(Box::Message) << QStringLiteral("검색실패") << QStringLiteral("검색실패")
+            << QStringList{QStringLiteral("확인")} << QStringLiteral("확인");
         QTest::newRow("question without a title")
             << int(Box::Question) << QString() << gAppTitle << yesNo << QStringLiteral("예(&Y)");
-        QTest::newRow("question answered No")
-            << int(Box::Question) << QStringLiteral("중복실행") << QStringLiteral("중복실행") << yesNo << QStringLiteral("아니요(&N)");
+        QTest::newRow("question answered No") << int(Box::Question) << QStringLiteral("중복실행")
+                                              << QStringLiteral("중복실행") << yesNo << QStringLiteral("아니요(&N)");
         QTest::newRow("input without a title (the bulk close's date)")
             << int(Box::Input) << QString() << gAppTitle << okCancel << QStringLiteral("확인");
         QTest::newRow("input cancelled") << int(Box::Input) << QStringLiteral("즐겨찾기") << QStringLiteral("즐겨찾기")
@@ -103,9 +103,7 @@ private slots:
             }
         });
         switch (Box(box)) {
-        case Box::Message:
-            door.message(MsgKind::Info, QStringLiteral("일치하는 데이터가 없습니다."), title);
-            break;
+        case Box::Message: door.message(MsgKind::Info, QStringLiteral("일치하는 데이터가 없습니다."), title); break;
         case Box::Question:
             QCOMPARE(door.question(QStringLiteral("새창으로 프로그램을 하나 더 실행하시겠습니까?"), title, false),
                      press.startsWith(QStringLiteral("예")));

@@ -1,6 +1,6 @@
-#include "support/scripted_prompts.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_utils.h"
+#include "support/scripted_prompts.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -13,8 +13,10 @@ namespace {
 // Spies on every signal by which a model tells its views about changes.
 struct ModelSpies {
     explicit ModelSpies(QAbstractItemModel* m)
-        : dataChanged(m, &QAbstractItemModel::dataChanged), headerChanged(m, &QAbstractItemModel::headerDataChanged),
-          reset(m, &QAbstractItemModel::modelReset), rowsInserted(m, &QAbstractItemModel::rowsInserted),
+        : dataChanged(m, &QAbstractItemModel::dataChanged),
+          headerChanged(m, &QAbstractItemModel::headerDataChanged),
+          reset(m, &QAbstractItemModel::modelReset),
+          rowsInserted(m, &QAbstractItemModel::rowsInserted),
           layoutChanged(m, &QAbstractItemModel::layoutChanged) {}
     int total() const {
         return int(dataChanged.count() + headerChanged.count() + reset.count() + rowsInserted.count() +
@@ -69,7 +71,7 @@ private slots:
         grid.SetRowHidden(7, true);
         grid.SetActiveCell(3, 250);
         QCOMPARE(spies.total(), 0);
-        QCOMPARE(grid.model()->rowCount(), 0);   // views still see what they were last told
+        QCOMPARE(grid.model()->rowCount(), 0);  // views still see what they were last told
 
         grid.SetRedraw(true);
         QCOMPARE(spies.reset.count(), 1);
@@ -110,8 +112,8 @@ private slots:
     void sortsByTwoKeysAndRowsKeepTheirCells() {
         SpreadGrid grid;
         grid.SetMaxCols(3);
-        const QList<QStringList> rows = {{"B", "9", "r1"}, {"A", "10", "r2"}, {"B", "10", "r3"},
-                                         {"A", "9", "r4"}, {"", "5", "r5"}};
+        const QList<QStringList> rows = {
+            {"B", "9", "r1"}, {"A", "10", "r2"}, {"B", "10", "r3"}, {"A", "9", "r4"}, {"", "5", "r5"}};
         grid.SetMaxRows(int(rows.size()));
         for (int r = 1; r <= rows.size(); ++r)
             for (int c = 1; c <= 3; ++c) grid.SetText(c, r, rows[r - 1][c - 1]);
@@ -119,7 +121,7 @@ private slots:
         grid.SetBackColor(-1, 3, Qt::green);
 
         grid.SortRows(1, grid.MaxRows(), {{1, true}, {2, false}});
-        QCOMPARE(column(grid, 3), QStringList({"r5", "r2", "r4", "r3", "r1"}));   // blank first, 10 > 9 as numbers
+        QCOMPARE(column(grid, 3), QStringList({"r5", "r2", "r4", "r3", "r1"}));  // blank first, 10 > 9 as numbers
         QCOMPARE(grid.RowTag(4), kSubtotalTag);
         QCOMPARE(grid.BackColor(2, 4), QColor(Qt::green));
     }
@@ -144,11 +146,11 @@ private slots:
         AddTotalRow(&grid, 1, true, QStringLiteral("[합계]"), QColor(224, 240, 224), -1);
         SetColSumFormula(&grid, 2, false, -1);
         QCOMPARE(grid.Text(2, 3), QStringLiteral("5"));
-        QCOMPARE(grid.Text(3, 3), QStringLiteral("5"));   // the column formula reaches the new row too
+        QCOMPARE(grid.Text(3, 3), QStringLiteral("5"));  // the column formula reaches the new row too
         grid.SetText(2, 2, "10");
         QCOMPARE(grid.Text(2, 3), QStringLiteral("12"));
 
-        grid.SetCellFormula(1, 1, "RC1+1");   // refers to itself
+        grid.SetCellFormula(1, 1, "RC1+1");  // refers to itself
         QCOMPARE(grid.Text(1, 1), QStringLiteral("#CIRC!"));
     }
 
@@ -191,8 +193,7 @@ private slots:
             << QStringList{"1", "7", "4"} << QStringList{} << 2 << QStringList{"1", "5", "4"};
         QTest::newRow("texts count nothing")
             << QStringList{"a", "2.5", ""} << QStringList{} << -1 << QStringList{"a", "2.5", "2.5"};
-        QTest::newRow("row beyond the count")
-            << QStringList{"1", "2"} << QStringList{} << 3 << QStringList{"1", "2"};
+        QTest::newRow("row beyond the count") << QStringList{"1", "2"} << QStringList{} << 3 << QStringList{"1", "2"};
     }
     void valueTotals() {
         QFETCH(QStringList, values);
@@ -218,14 +219,14 @@ private slots:
         QCOMPARE(grid.RowTag(4), kGrandTotalTag);
         QCOMPARE(grid.BackColor(1, 4), QColor(224, 240, 224));
         QVERIFY(grid.Locked(2, 4) && grid.Bold(1, 4) && !grid.Bold(0, 4));
-        QCOMPARE(grid.RowHeight(4), 40);   // from the row above
+        QCOMPARE(grid.RowHeight(4), 40);  // from the row above
 
         AddTotalRow(&grid, 1, false, "소계", Qt::yellow, 2);
         QCOMPARE(column(grid, 1), QStringList({"a", "소계", "b", "c", ""}));
         QCOMPARE(grid.RowTag(2), kGrandTotalTag);
         QCOMPARE(grid.RowTag(5), kGrandTotalTag);
         QVERIFY(!grid.Bold(1, 2));
-        QCOMPARE(grid.RowHeight(2), grid.RowHeight(5));   // from the last row
+        QCOMPARE(grid.RowHeight(2), grid.RowHeight(5));  // from the last row
     }
 
     void movesColumnBlocks_data() {
@@ -272,7 +273,7 @@ private slots:
         grid.SetColHidden(2, true);
         QVERIFY(grid.verticalHeader()->isSectionHidden(1));
         QVERIFY(grid.horizontalHeader()->isSectionHidden(1));
-        grid.SetMaxRows(5);   // a reset must not bring them back
+        grid.SetMaxRows(5);  // a reset must not bring them back
         QVERIFY(grid.RowHidden(2));
         QVERIFY(grid.verticalHeader()->isSectionHidden(1));
         QVERIFY(grid.horizontalHeader()->isSectionHidden(1));

@@ -1,12 +1,12 @@
 #include "core/platform/profile_ini.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
-#include "support/scripted_prompts.h"
 #include "gui/widgets/even_row_color.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_layout_ini.h"
 #include "gui/widgets/spread_popup_menu.h"
 #include "gui/widgets/spread_utils.h"
+#include "support/scripted_prompts.h"
 
 #include <QDialog>
 #include <QFile>
@@ -102,7 +102,7 @@ private slots:
 
         script.expectPopup(1).expectInput(prompt + QStringLiteral(" [%1]").arg(design), QString::number(design));
         ShowSpreadPopupMenu(owner_, grid_, options);
-        QCOMPARE(stored("RowHeight"), QStringLiteral("(none)"));   // unchanged: nothing stored
+        QCOMPARE(stored("RowHeight"), QStringLiteral("(none)"));  // unchanged: nothing stored
 
         script.expectPopup(1).expectInput(prompt, "abc").expectInput(prompt, "7").expectInput(prompt, "30.7");
         ShowSpreadPopupMenu(owner_, grid_, options);
@@ -212,7 +212,7 @@ private slots:
         ScriptedPrompts script;
         ResetEvenRowColor();
         script.expectPopup(10).expectColor(DefaultEvenRowColor());
-        ShowSpreadPopupMenu(owner_, grid_);   // same colour: nothing stored, nothing said
+        ShowSpreadPopupMenu(owner_, grid_);  // same colour: nothing stored, nothing said
         QCOMPARE(GetSetting("노르바공통", "Config", "그리드짝수줄배경색"), QString());
 
         script.expectPopup(10).expectColor(QColor(1, 2, 3)).expectMessage("짝수줄 배경색이 변경되었습니다.");

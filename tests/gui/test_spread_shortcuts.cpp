@@ -1,11 +1,11 @@
 // The keys the grid's shortcut list names, pressed on the main window's request list
 // against the seeded database, offscreen.
-#include "gui/main_window/frm_main.h"
 #include "core/requests/issue_list_row.h"
+#include "gui/dialogs/frm_find_in_spread.h"
+#include "gui/main_window/frm_main.h"
+#include "gui/widgets/spread_grid.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "gui/dialogs/frm_find_in_spread.h"
-#include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,14 +38,15 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QList<int>>("hiddenBefore");
         QTest::addColumn<int>("activeBefore");
-        QTest::addColumn<bool>("listShown");   // the information box with the keys
-        QTest::addColumn<int>("findRow");      // the row whose number the find dialog looks for; 0 none
+        QTest::addColumn<bool>("listShown");  // the information box with the keys
+        QTest::addColumn<int>("findRow");     // the row whose number the find dialog looks for; 0 none
         QTest::addColumn<QList<int>>("hiddenAfter");
         QTest::addColumn<int>("activeAfter");
         QTest::newRow("Ctrl+H lists the keys") << int(Qt::Key_H) << QList<int>{} << 2 << true << 0 << QList<int>{} << 2;
-        QTest::newRow("Ctrl+F finds in this grid") << int(Qt::Key_F) << QList<int>{} << 1 << false << 6 << QList<int>{} << 6;
-        QTest::newRow("Ctrl+E hides the active row") << int(Qt::Key_E) << QList<int>{} << 2 << false << 0
-                                                     << QList<int>{2} << 3;
+        QTest::newRow("Ctrl+F finds in this grid")
+            << int(Qt::Key_F) << QList<int>{} << 1 << false << 6 << QList<int>{} << 6;
+        QTest::newRow("Ctrl+E hides the active row")
+            << int(Qt::Key_E) << QList<int>{} << 2 << false << 0 << QList<int>{2} << 3;
         QTest::newRow("Ctrl+E moves past rows already hidden")
             << int(Qt::Key_E) << QList<int>{3} << 2 << false << 0 << QList<int>{2, 3} << 4;
         QTest::newRow("Ctrl+W shows the hidden rows below and above")

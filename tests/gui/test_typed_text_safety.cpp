@@ -3,14 +3,14 @@
 // typed text, and a search for such characters says so. A statement the server refuses
 // shows its error alone.
 #include "core/db/session.h"
-#include "gui/main_window/frm_main.h"
-#include "gui/editor/frm_save.h"
 #include "core/platform/codepage.h"
+#include "gui/diary/frm_biz_save.h"
+#include "gui/editor/frm_save.h"
+#include "gui/main_window/frm_main.h"
+#include "gui/widgets/combo_helpers.h"
+#include "gui/widgets/spread_grid.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
-#include "gui/widgets/combo_helpers.h"
-#include "gui/diary/frm_biz_save.h"
-#include "gui/widgets/spread_grid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,9 +22,9 @@
 
 namespace {
 
-const qint32 kProductErp = 25;   // 통합ERP
-const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");   // U+1F600
-const QString kLigature = QString::fromUtf8("\xEF\xAC\x80");    // U+FB00 "ff" as one character
+const qint32 kProductErp = 25;                                 // 통합ERP
+const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600
+const QString kLigature = QString::fromUtf8("\xEF\xAC\x80");   // U+FB00 "ff" as one character
 const QString kUnstorable = QStringLiteral("에 저장할 수 없는 문자가 있습니다.");
 
 QPlainTextEdit* textBox(frmSave& e, int i) { return qobject_cast<QPlainTextEdit*>(e.txtField[i]); }
@@ -67,13 +67,15 @@ class TestTypedTextSafety : public QObject {
         if (!e) return -1;
         fillNewRequest(*e, customer, request);
         const qint32 before = issueCount();
-        if (refusal.isEmpty()) door.expectFloat(QStringLiteral("자료를 저장하였습니다."));
-        else door.expectMessage(refusal);
+        if (refusal.isEmpty())
+            door.expectFloat(QStringLiteral("자료를 저장하였습니다."));
+        else
+            door.expectMessage(refusal);
         e->btnSave_Click();
         if (!door.allConsumed()) return -1;
         if (refusal.isEmpty()) return e->param ? e->CurIdx : -1;
-        const bool untouched = !e->param && e->isVisible() && issueCount() == before &&
-                               hasFocus(e->findChild<QWidget*>(focus));
+        const bool untouched =
+            !e->param && e->isVisible() && issueCount() == before && hasFocus(e->findChild<QWidget*>(focus));
         return untouched ? 0 : -1;
     }
 
@@ -86,9 +88,10 @@ private slots:
 
     void requestTextStoredOrRefused_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("unstorable");   // empty: stored byte for byte
+        QTest::addColumn<QString>("unstorable");  // empty: stored byte for byte
         QTest::newRow("emoji") << QStringLiteral("확인 부탁드립니다 ") + kEmoji << QStringLiteral("(U+1F600)");
-        QTest::newRow("ligature") << QStringLiteral("e") + kLigature + QStringLiteral("ort 문구") << QStringLiteral("(U+FB00)");
+        QTest::newRow("ligature") << QStringLiteral("e") + kLigature + QStringLiteral("ort 문구")
+                                  << QStringLiteral("(U+FB00)");
         QTest::newRow("chinese") << QStringLiteral("담당자们 확인") << QStringLiteral("们(U+4EEC)");
         QTest::newRow("cp949-only syllable") << QStringLiteral("똠얌 메뉴 추가\n둘째 줄") << QString();
         QTest::newRow("plain hangul") << QStringLiteral("거래명세서 합계 금액 오류") << QString();
@@ -118,7 +121,7 @@ private slots:
         QVERIFY(door.lastText().contains(unstorable));
         QVERIFY(!e->param);
         QVERIFY(e->isVisible());
-        QCOMPARE(e->FieldText(1), text);   // nothing typed is lost
+        QCOMPARE(e->FieldText(1), text);  // nothing typed is lost
         QVERIFY(hasFocus(e->txtField[1]));
         QCOMPARE(issueCount(), before);
     }
@@ -139,7 +142,8 @@ private slots:
         const qint32 idx = 11;
         const QString typed = QStringLiteral("메모 ") + kEmoji;
         if (path == 0) {
-            QCOMPARE(saveNewRequest(typed, QStringLiteral("요청"), field + kUnstorable, QStringLiteral("txtField_0")), 0);
+            QCOMPARE(saveNewRequest(typed, QStringLiteral("요청"), field + kUnstorable, QStringLiteral("txtField_0")),
+                     0);
             return;
         }
         ScriptedPrompts door;
@@ -180,7 +184,7 @@ private slots:
     void textLongerThanItsColumnIsRefused_data() {
         QTest::addColumn<QString>("customer");
         QTest::addColumn<QString>("request");
-        QTest::addColumn<QString>("refusal");   // empty: stored whole
+        QTest::addColumn<QString>("refusal");  // empty: stored whole
         QTest::addColumn<QString>("focus");
         const QString hangul100 = QString(100, QChar(0xAC00));
         QTest::newRow("customer of 150 characters")
@@ -189,7 +193,8 @@ private slots:
         QTest::newRow("customer of 100 Hangul") << hangul100 << QStringLiteral("요청") << QString() << QString();
         QTest::newRow("request of 84,000 bytes")
             << QStringLiteral("한길건설") << QString(42000, QChar(0xAC00))
-            << QStringLiteral("[요청내용]에는 65,535바이트(한글 32,767자)까지 입력할 수 있습니다. 지금은 84,000바이트입니다.")
+            << QStringLiteral(
+                   "[요청내용]에는 65,535바이트(한글 32,767자)까지 입력할 수 있습니다. 지금은 84,000바이트입니다.")
             << "txtField_1";
         QTest::newRow("request of 65,535 bytes")
             << QStringLiteral("한길건설") << QString(32767, QChar(0xAC00)) + QLatin1Char('a') << QString() << QString();
@@ -215,7 +220,8 @@ private slots:
         const qint32 before = SqlCount(QStringLiteral("diary"), QString());
         frmBizSave window(QDate(2026, 3, 9), kProductErp);
         window.txtMemo->setPlainText(QString(40000, QChar(0xAC00)));
-        door.expectMessage(QStringLiteral("[업무내용]에는 65,535바이트(한글 32,767자)까지 입력할 수 있습니다. 지금은 80,000바이트입니다."));
+        door.expectMessage(QStringLiteral(
+            "[업무내용]에는 65,535바이트(한글 32,767자)까지 입력할 수 있습니다. 지금은 80,000바이트입니다."));
         window.btnSave_Click();
         QVERIFY(door.allConsumed());
         QCOMPARE(window.SavedRecKey, 0);
@@ -266,7 +272,7 @@ private slots:
         w->btnRefresh_Click();
         QVERIFY(door.allConsumed());
         QVERIFY(door.lastText().contains(QStringLiteral("이 문자를 지운 후 다시 조회해야 합니다.")));
-        QCOMPARE(w->spList->MaxRows(), rows);   // the list stays as it was
+        QCOMPARE(w->spList->MaxRows(), rows);  // the list stays as it was
     }
 };
 

@@ -2,26 +2,26 @@
 // size, nothing overlaps and every caption is whole; Tab walks the main window and the
 // editor in reading order. CTest runs this once as it is and once at a scale factor of 2
 // (a high-density laptop screen).
+#include "app/program_entry.h"
 #include "core/db/session.h"
-#include "core/requests/as_duty.h"
-#include "gui/editor/frm_cont_view.h"
-#include "gui/main_window/frm_main.h"
-#include "gui/editor/frm_save.h"
 #include "core/platform/clock.h"
 #include "core/platform/mac_address.h"
-#include "gui/login/frm_login.h"
+#include "core/requests/as_duty.h"
 #include "core/startup/identity.h"
-#include "app/program_entry.h"
-#include "support/layout_check.h"
-#include "support/main_window_fixture.h"
-#include "support/scripted_prompts.h"
-#include "gui/diary/frm_biz_save.h"
 #include "gui/dialogs/frm_calendar.h"
 #include "gui/dialogs/frm_easy_date.h"
 #include "gui/dialogs/frm_find_in_spread.h"
 #include "gui/dialogs/frm_product_find.h"
 #include "gui/dialogs/frm_spr_rpt_col.h"
+#include "gui/diary/frm_biz_save.h"
+#include "gui/editor/frm_cont_view.h"
+#include "gui/editor/frm_save.h"
+#include "gui/login/frm_login.h"
+#include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/layout_check.h"
+#include "support/main_window_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QComboBox>
 #include <QLayout>
@@ -60,11 +60,15 @@ QMap<QString, Opener> openers() {
         {QStringLiteral("main window of a requester"),
          [](MainWindowFixture& f, ScriptedPrompts& p) { return mainWindow(f, p, QStringLiteral("parksj")); }},
         {QStringLiteral("editor of pqa"),
-         [](MainWindowFixture& f, ScriptedPrompts&) { return editor(f, QStringLiteral("pqa"), QStringLiteral("a.workyn > 0")); }},
+         [](MainWindowFixture& f, ScriptedPrompts&) {
+             return editor(f, QStringLiteral("pqa"), QStringLiteral("a.workyn > 0"));
+         }},
         {QStringLiteral("new request of a requester"),
          [](MainWindowFixture& f, ScriptedPrompts&) { return editor(f, QStringLiteral("parksj"), QString()); }},
         {QStringLiteral("editor of a developer"),
-         [](MainWindowFixture& f, ScriptedPrompts&) { return editor(f, QStringLiteral("kimcs"), QStringLiteral("a.worker = '김철수' and a.agree_st = 1")); }},
+         [](MainWindowFixture& f, ScriptedPrompts&) {
+             return editor(f, QStringLiteral("kimcs"), QStringLiteral("a.worker = '김철수' and a.agree_st = 1"));
+         }},
         {QStringLiteral("viewer"),
          [](MainWindowFixture& f, ScriptedPrompts&) -> std::unique_ptr<QWidget> {
              auto viewer = std::make_unique<FrmContView>();
@@ -75,7 +79,7 @@ QMap<QString, Opener> openers() {
          }},
         {QStringLiteral("login"),
          [](MainWindowFixture&, ScriptedPrompts&) {
-             SetMacAddressOverride(QStringLiteral("00155DA1B2C3"));   // registered for kimcs
+             SetMacAddressOverride(QStringLiteral("00155DA1B2C3"));  // registered for kimcs
              return std::make_unique<frmLogin>();
          }},
         {QStringLiteral("period setting"),
@@ -188,7 +192,8 @@ private slots:
     // Tab visits every visible, enabled control of the window in reading order.
     void tabFollowsReadingOrder_data() {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"main window of pqa", "editor of pqa", "new request of a requester", "editor of a developer"})
+        for (const char* name :
+             {"main window of pqa", "editor of pqa", "new request of a requester", "editor of a developer"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void tabFollowsReadingOrder() {
@@ -201,8 +206,10 @@ private slots:
         QTRY_VERIFY(prompts.allConsumed());
         const QList<QWidget*> chain = TabChain(*shown);
         QStringList visited;
-        for (const QWidget* w : chain) visited << w->objectName() + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
-        QVERIFY2(chain.size() > 10, qPrintable(QStringLiteral("Tab visits only ") + visited.join(QStringLiteral(", "))));
+        for (const QWidget* w : chain)
+            visited << w->objectName() + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
+        QVERIFY2(chain.size() > 10,
+                 qPrintable(QStringLiteral("Tab visits only ") + visited.join(QStringLiteral(", "))));
         const QStringList faults = TabOrderFaults(chain);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
     }

@@ -1,8 +1,8 @@
 // A copied request names its source's attachment files: deleting the attachment of one
 // must leave the file the other still names.
-#include "core/db/session.h"
 #include "core/attachments/attachment_ftp.h"
 #include "core/attachments/attachment_rules.h"
+#include "core/db/session.h"
 #include "core/platform/program_folder.h"
 #include "core/startup/server_globals.h"
 #include "support/scripted_prompts.h"
@@ -30,8 +30,10 @@ private slots:
     }
 
     void condition() {
-        QCOMPARE(OtherRequestsNamingCondition("7-1-a'b.png", 7),
-                 QString("idx <> 7 and (filename1 = '7-1-a''b.png' or filename2 = '7-1-a''b.png' or filename3 = '7-1-a''b.png')"));
+        QCOMPARE(
+            OtherRequestsNamingCondition("7-1-a'b.png", 7),
+            QString(
+                "idx <> 7 and (filename1 = '7-1-a''b.png' or filename2 = '7-1-a''b.png' or filename3 = '7-1-a''b.png')"));
     }
 
     void sharedFileStaysUntilTheLastRequestLetsGo() {
@@ -47,9 +49,9 @@ private slots:
         QCOMPARE(SqlExecute("INSERT INTO issues (rgster, filename2) VALUES ('박선주', '" + SqlEscape(name) + "')"), 1);
         const qint32 copy = SqlInsertId();
 
-        ScriptedPrompts door;   // no message on either path
+        ScriptedPrompts door;  // no message on either path
         QVERIFY(DeleteAttachmentOf(copy, name));
-        QVERIFY(QFile::exists(onDisk));   // the source still names it
+        QVERIFY(QFile::exists(onDisk));  // the source still names it
 
         QCOMPARE(SqlExecute(QString("DELETE FROM issues WHERE idx=%1").arg(copy)), 1);
         QVERIFY(DeleteAttachmentOf(source, name));

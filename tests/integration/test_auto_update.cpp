@@ -15,7 +15,7 @@
 namespace {
 const QString kCannotReadVersion = QStringLiteral("AutoVersionCheckerV1.exe의 최신버전 정보를 읽어올 수 없습니다!");
 const QString kVersionFile = QStringLiteral("AutoVersionCheckerV1_lastver.txt");
-const QString kDeadServer = QStringLiteral("127.0.0.1:1");   // nothing listens there
+const QString kDeadServer = QStringLiteral("127.0.0.1:1");  // nothing listens there
 
 // Each stand-in appends "<argument count>:<arguments> in <folder>" to its log; the checker
 // can also leave a new program file, as a real one does when it found a new version.
@@ -78,10 +78,12 @@ private slots:
     void baseUrl_data() {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("base");
-        QTest::newRow("host") << "10.1.2.3" << "http://10.1.2.3/download/자동업데이트_v1/";
-        QTest::newRow("address with scheme and port")
-            << "http://127.0.0.1:18080" << "http://127.0.0.1:18080/download/자동업데이트_v1/";
-        QTest::newRow("trailing slash") << "update.local/" << "http://update.local/download/자동업데이트_v1/";
+        QTest::newRow("host") << "10.1.2.3"
+                              << "http://10.1.2.3/download/자동업데이트_v1/";
+        QTest::newRow("address with scheme and port") << "http://127.0.0.1:18080"
+                                                      << "http://127.0.0.1:18080/download/자동업데이트_v1/";
+        QTest::newRow("trailing slash") << "update.local/"
+                                        << "http://update.local/download/자동업데이트_v1/";
     }
     void baseUrl() {
         QFETCH(QString, server);
@@ -112,8 +114,11 @@ private slots:
         QTest::newRow("older") << quint16(7) << QByteArray("8") << true;
         QTest::newRow("current") << quint16(7) << QByteArray("7") << false;
         QTest::newRow("compared as numbers, not text") << quint16(10) << QByteArray("9") << false;
-        QTest::newRow("version text with byte-order mark and line end")
-            << quint16(7) << QByteArray("\xEF\xBB\xBF" "8\r\n") << true;
+        QTest::newRow("version text with byte-order mark and line end") << quint16(7)
+                                                                        << QByteArray(
+                                                                               "\xEF\xBB\xBF"
+                                                                               "8\r\n")
+                                                                        << true;
     }
     void checkerVersionDecidesTheDownload() {
         QFETCH(quint16, localRevision);
@@ -154,13 +159,13 @@ private slots:
         QVERIFY(RunAutoUpdate(false));
         QCOMPARE(readAll(site.local(kCheckerFile)), second);
         QCOMPARE(readAll(site.local(kFileChangerFile)), QByteArray("#!/bin/sh\n"));
-        QCOMPARE(site.log("checker.log").count('\n'), 3);   // every start ran the checker
+        QCOMPARE(site.log("checker.log").count('\n'), 3);  // every start ran the checker
         QVERIFY(door.allConsumed());
     }
 
     void unreadableVersionStopsTheStep_data() {
         QTest::addColumn<bool>("serverUp");
-        QTest::addColumn<QByteArray>("versionText");   // empty: no version file
+        QTest::addColumn<QByteArray>("versionText");  // empty: no version file
         QTest::newRow("server down") << false << QByteArray();
         QTest::newRow("no version file") << true << QByteArray();
         QTest::newRow("blank version file") << true << QByteArray(" \r\n");
@@ -193,22 +198,22 @@ private slots:
         QFETCH(bool, fileChangerServed);
         ScriptedPrompts door;
         UpdateSite site;
-        QVERIFY(site.putLocal(kCheckerFile, checkerScript(false)));   // no version: counts as 0
+        QVERIFY(site.putLocal(kCheckerFile, checkerScript(false)));  // no version: counts as 0
         QVERIFY(site.serve(kVersionFile, "5"));
         if (checkerServed) QVERIFY(site.serve(kCheckerFile, checkerScript(true)));
         if (fileChangerServed) QVERIFY(site.serve(kFileChangerFile, kFileChangerScript));
 
         QVERIFY(!RunAutoUpdate(false));
-        QCOMPARE(readAll(site.local(kCheckerFile)), checkerScript(checkerServed));   // never half written
+        QCOMPARE(readAll(site.local(kCheckerFile)), checkerScript(checkerServed));  // never half written
         QVERIFY(!QFile::exists(site.local("checker.log")));
         QVERIFY(!QFile::exists(site.local(kNewProgramPrefix + ProgramFileName())));
     }
 
     void secondInstanceSkipsTheSelfUpdateButRunsTheChecker() {
-        ScriptedPrompts door;   // the dead server would otherwise bring up the version message
+        ScriptedPrompts door;  // the dead server would otherwise bring up the version message
         UpdateSite site;
         gUpdateServer = kDeadServer;
-        QVERIFY(site.putLocal(kCheckerFile, checkerScript(false)));   // not executable yet
+        QVERIFY(site.putLocal(kCheckerFile, checkerScript(false)));  // not executable yet
 
         QVERIFY(RunAutoUpdate(true));
         QCOMPARE(site.log("checker.log"), site.expectedLog(ProgramFileName() + ";0"));
@@ -239,7 +244,7 @@ private slots:
         door.expectEnd();
         UpdateSite site;
         QVERIFY(site.putLocal(kCheckerFile, checkerScript(true)));
-        QVERIFY(site.putLocal(kFileChangerFile, kFileChangerScript));   // not executable yet
+        QVERIFY(site.putLocal(kFileChangerFile, kFileChangerScript));  // not executable yet
 
         QVERIFY(!RunAutoUpdate(true));
         QVERIFY(door.programEnded());

@@ -3,8 +3,8 @@
 #include "core/attachments/ftp_transfer.h"
 #include "core/platform/ftp_client.h"
 #include "core/startup/server_globals.h"
-#include "support/scripted_prompts.h"
 #include "gui/widgets/progress_bar_feed.h"
+#include "support/scripted_prompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +40,8 @@ bool openSession(int mode = FtpPassive) { return FTP_Open(gFTPServer, kFtpUser, 
 
 class TestFtpTransfer : public QObject {
     Q_OBJECT
-    QString remoteDir_;    // this run's own folder on the server, made by the first upload
-    QString serverDir_;    // the same folder on the server's disk
+    QString remoteDir_;  // this run's own folder on the server, made by the first upload
+    QString serverDir_;  // the same folder on the server's disk
     QTemporaryDir local_;
 
 private slots:
@@ -61,9 +61,9 @@ private slots:
         QVERIFY(writeFile(source, content));
         QList<ProgressSteps> uploadSteps;
         QVERIFY(openSession());
-        QVERIFY(FTP_UPLoad(source, remoteDir_, QString(),
-                           [&](const ProgressSteps& steps) { uploadSteps.append(steps); }));
-        QCOMPARE(readAll(serverDir_ + "/report.bin"), content);   // named after the local file
+        QVERIFY(
+            FTP_UPLoad(source, remoteDir_, QString(), [&](const ProgressSteps& steps) { uploadSteps.append(steps); }));
+        QCOMPARE(readAll(serverDir_ + "/report.bin"), content);  // named after the local file
 
         QVERIFY(uploadSteps.size() > 2);
         for (qsizetype i = 1; i < uploadSteps.size(); ++i) QVERIFY(uploadSteps[i].value >= uploadSteps[i - 1].value);

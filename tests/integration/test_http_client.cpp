@@ -12,7 +12,7 @@ QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-const QString kDeadServer = QStringLiteral("http://127.0.0.1:1/x");   // nothing listens there
+const QString kDeadServer = QStringLiteral("http://127.0.0.1:1/x");  // nothing listens there
 }  // namespace
 
 class TestHttpClient : public QObject {

@@ -23,7 +23,8 @@ const QString kTrickyText = QStringLiteral("[긴급]고객 'A''s' 오류: C:\\te
 IssueEditorRecord Load(qint32 idx) { return LoadIssueEditorRecord(idx).value_or(IssueEditorRecord{}); }
 
 QString Column(qint32 idx, const QString& column) {
-    return SqlGetValue(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM issues WHERE idx=") + QString::number(idx));
+    return SqlGetValue(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM issues WHERE idx=") +
+                       QString::number(idx));
 }
 
 // The editor's controls as a load leaves them.
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(r.rgster, kConsultant.name);
         QCOMPARE(r.worker, kDeveloper.name);
         QCOMPARE(r.appcode, 25);
-        QCOMPARE(r.agreeSt, 1);               // an A/S request is confirmed at once
+        QCOMPARE(r.agreeSt, 1);  // an A/S request is confirmed at once
         QCOMPARE(r.ratePt, QStringLiteral("-1"));
         QCOMPARE(r.plandate, QString());
         QVERIFY(r.lastEditDttm != QStringLiteral("0000-00-00 00:00:00"));
@@ -126,7 +127,8 @@ private slots:
         ScriptedPrompts door;
         // A token from a save long ago, so the saves below can never share its second.
         QCOMPARE(SqlExecute(QStringLiteral("update issues set last_edit_dttm='2024-01-02 03:04:05' where idx=") +
-                            QString::number(newIdx)), 1);
+                            QString::number(newIdx)),
+                 1);
         const IssueEditorRecord loaded = Load(newIdx);
         QCOMPARE(loaded.lastEditDttm, QStringLiteral("2024-01-02 03:04:05"));
 
@@ -136,7 +138,7 @@ private slots:
         mine.workStatus = 1;
         mine.answer = QStringLiteral("처리 '예정' \\ 똠");
         mine.planDate = QDate(2024, 5, 8);
-        mine.productCode = -1;   // a product since closed for requests shows no entry
+        mine.productCode = -1;  // a product since closed for requests shows no entry
         QCOMPARE(SaveIssueRecord(mine, kDeveloper), newIdx);
         QVERIFY(door.allConsumed());
 

@@ -56,8 +56,9 @@ class TestMySqlConnection : public QObject {
 private slots:
     void initTestCase() {
         SetProgramFolder(programDir.path());
-        QVERIFY(RootExec("DROP TABLE IF EXISTS t_text; CREATE TABLE t_text (id INT AUTO_INCREMENT PRIMARY KEY, "
-                         "body MEDIUMTEXT, note VARCHAR(20) NULL) DEFAULT CHARSET=euckr;"));
+        QVERIFY(
+            RootExec("DROP TABLE IF EXISTS t_text; CREATE TABLE t_text (id INT AUTO_INCREMENT PRIMARY KEY, "
+                     "body MEDIUMTEXT, note VARCHAR(20) NULL) DEFAULT CHARSET=euckr;"));
         QVERIFY(OpenSession());
     }
     void cleanupTestCase() {
@@ -88,7 +89,8 @@ private slots:
 
     void duplicateColumnNamesAreQualified() {
         std::unique_ptr<ClientRecordset> rs;
-        QCOMPARE(SqlOpen(rs, "SELECT p.code, u.code, 7 AS code FROM (SELECT 1 AS code) AS p, (SELECT 2 AS code) AS u"), 1);
+        QCOMPARE(SqlOpen(rs, "SELECT p.code, u.code, 7 AS code FROM (SELECT 1 AS code) AS p, (SELECT 2 AS code) AS u"),
+                 1);
         QCOMPARE(rs->FieldNames(), QStringList({"p.code", "u.code", "code"}));
         QCOMPARE(rs->Value("p.code"), QString("1"));
         QCOMPARE(rs->Value("u.code"), QString("2"));
@@ -136,7 +138,7 @@ private slots:
         QVERIFY(door.lastText().endsWith("\r\n\r\nSELECT nothing FROM no_such_table"));
         door.expectMessage("Error 1064");
         QCOMPARE(SqlExecute("UPDATE t_text SET"), 0);
-        QCOMPARE(SqlExecute("UPDATE t_text SET", true), 0);   // suppressed: no box
+        QCOMPARE(SqlExecute("UPDATE t_text SET", true), 0);  // suppressed: no box
         QCOMPARE(SqlGetValue("SELECT 'still here'"), QString("still here"));
         QVERIFY(door.allConsumed());
     }
@@ -144,7 +146,7 @@ private slots:
     void portAndThreadIdsAreRecorded() {
         auto db = connectNew();
         QVERIFY(db);
-        QCOMPARE(db->port(), 0);   // 3306 is the library's default and is not stored
+        QCOMPARE(db->port(), 0);  // 3306 is the library's default and is not stored
         QCOMPARE(db->ClientFlags() & 32u, 32u);
         const QString ini = programDir.path() + "/config.ini";
         QCOMPARE(GetPrivateProfileText(ini, "LPID", kUser), QString::number(db->thread_id()));
@@ -162,7 +164,8 @@ private slots:
         QVERIFY(rs);
         QCOMPARE(rs->Value("answer"), QString("42"));
         QVERIFY(db->thread_id() != oldThread);
-        QCOMPARE(db->query("SELECT @@character_set_client")->Value(0), QString("euckr"));   // set again after the reconnect
+        QCOMPARE(db->query("SELECT @@character_set_client")->Value(0),
+                 QString("euckr"));  // set again after the reconnect
         const QString ini = programDir.path() + "/config.ini";
         QCOMPARE(GetPrivateProfileText(ini, "LPID2", kUser), QString::number(oldThread));
     }
@@ -180,7 +183,7 @@ private slots:
         QVERIFY(!rs);
         QVERIFY(door.lastText().startsWith("Error 2013"));
         QVERIFY(door.allConsumed());
-        QCOMPARE(db->query("SELECT 1")->Value(0), QString("1"));   // the next call may reconnect again
+        QCOMPARE(db->query("SELECT 1")->Value(0), QString("1"));  // the next call may reconnect again
     }
 
     void unreachableServerGivesConnectMessage() {
@@ -216,9 +219,10 @@ private slots:
         QFETCH(int, number);
         QFETCH(bool, advised);
         const QString sentence = QStringLiteral("데이터베이스 서버에 접속할 수 없습니다.");
-        const QString advice = QStringLiteral("\r\n\r\n인터넷이 연결되어 있는지 확인 해 주세요.\r\n\r\n"
-                                              "인터넷이 연결되어 있다면 방화벽이나 각종 스파이웨어 차단 프로그램이 가동중인지 확인해 주세요.\r\n"
-                                              "관련 프로그램이 데이터베이스 접속을 방해하는 경우 일 수도 있습니다.");
+        const QString advice = QStringLiteral(
+            "\r\n\r\n인터넷이 연결되어 있는지 확인 해 주세요.\r\n\r\n"
+            "인터넷이 연결되어 있다면 방화벽이나 각종 스파이웨어 차단 프로그램이 가동중인지 확인해 주세요.\r\n"
+            "관련 프로그램이 데이터베이스 접속을 방해하는 경우 일 수도 있습니다.");
         ScriptedPrompts door;
         door.expectMessage(sentence);
         cMySQL db;
@@ -226,14 +230,15 @@ private slots:
         QVERIFY(!db.real_connect(host, kUser, password, kName, port, QString(), 0, false, kCharSet));
         const QString shown = door.lastText();
         QVERIFY2(shown.startsWith(QStringLiteral("Error %1 ").arg(number)), qPrintable(shown));
-        QVERIFY2(shown.endsWith(QStringLiteral("\r\n\r\n") + sentence + (advised ? advice : QString())), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("\r\n\r\n") + sentence + (advised ? advice : QString())),
+                 qPrintable(shown));
         QVERIFY(door.allConsumed());
     }
 
     void reconnectToStoppedServerFails() {
         auto db = connectNew();
         QVERIFY(db);
-        db->setPort(3399);   // where the reconnect goes: nothing listens there
+        db->setPort(3399);  // where the reconnect goes: nothing listens there
         QVERIFY(KillThread(db->thread_id()));
         ScriptedPrompts door;
         door.expectMessage("데이터베이스 서버에 접속할 수 없습니다.");

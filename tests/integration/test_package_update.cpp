@@ -14,11 +14,13 @@ private slots:
     void cleanup() { gUpdateServer = kDefaultUpdateServer; }
 
     void newerPackageIsToldWithItsPlace_data() {
-        QTest::addColumn<QByteArray>("served");   // empty: no version file at all
+        QTest::addColumn<QByteArray>("served");  // empty: no version file at all
         QTest::addColumn<bool>("told");
         const QVersionNumber running = QVersionNumber::fromString(REQORA_VERSION);
-        const QByteArray next = QVersionNumber(running.majorVersion(), running.minorVersion(), running.microVersion() + 1)
-                                    .toString().toUtf8();
+        const QByteArray next =
+            QVersionNumber(running.majorVersion(), running.minorVersion(), running.microVersion() + 1)
+                .toString()
+                .toUtf8();
         QTest::newRow("newer") << next + "\r\n" << true;
         QTest::newRow("the same") << QByteArray(REQORA_VERSION) << false;
         QTest::newRow("older") << QByteArray("0.9") << false;

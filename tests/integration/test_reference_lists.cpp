@@ -2,8 +2,8 @@
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
 #include "core/platform/program_folder.h"
-#include "support/test_database.h"
 #include "gui/widgets/combo_fill.h"
+#include "support/test_database.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,11 +28,11 @@ private slots:
 
     void partList() {
         QCOMPARE(gPartList[0].size(), gPartList[2].size());
-        QCOMPARE(GetPartField("31", 2), QString("미정"));   // no person in charge
+        QCOMPARE(GetPartField("31", 2), QString("미정"));  // no person in charge
         QVERIFY(!GetPartField("25", 1).isEmpty());
-        QCOMPARE(GetPartField("75", 1), QString());          // hidden
-        QCOMPARE(GetPartField("72", 1), QString());          // closed for requests
-        QCOMPARE(GetPartField("25", 3), QString());          // no such row
+        QCOMPARE(GetPartField("75", 1), QString());  // hidden
+        QCOMPARE(GetPartField("72", 1), QString());  // closed for requests
+        QCOMPARE(GetPartField("25", 3), QString());  // no such row
         QCOMPARE(SqlCount("part", "hidden=0 and issue_open=1"), qint32(gPartList[0].size()));
     }
 
@@ -40,14 +40,30 @@ private slots:
         QTest::addColumn<QString>("div");
         QTest::addColumn<QString>("cde");
         QTest::addColumn<QString>("name");
-        QTest::newRow("workyn 4") << "01" << "4" << "견적";
-        QTest::newRow("work_status 4") << "05" << "4" << "작업완료";
-        QTest::newRow("rgst_status 3") << "06" << "3" << "검수완료";
-        QTest::newRow("bug 0") << "07" << "0" << "해당없음";
-        QTest::newRow("req_type 1") << "09" << "1" << "A/S";
-        QTest::newRow("agree 2") << "10" << "2" << "반려";
-        QTest::newRow("value without a row is empty") << "05" << "9" << "";
-        QTest::newRow("comparison is exact") << "5" << "4" << "";
+        QTest::newRow("workyn 4") << "01"
+                                  << "4"
+                                  << "견적";
+        QTest::newRow("work_status 4") << "05"
+                                       << "4"
+                                       << "작업완료";
+        QTest::newRow("rgst_status 3") << "06"
+                                       << "3"
+                                       << "검수완료";
+        QTest::newRow("bug 0") << "07"
+                               << "0"
+                               << "해당없음";
+        QTest::newRow("req_type 1") << "09"
+                                    << "1"
+                                    << "A/S";
+        QTest::newRow("agree 2") << "10"
+                                 << "2"
+                                 << "반려";
+        QTest::newRow("value without a row is empty") << "05"
+                                                      << "9"
+                                                      << "";
+        QTest::newRow("comparison is exact") << "5"
+                                             << "4"
+                                             << "";
     }
     void issueCodes() {
         QFETCH(QString, div);
@@ -70,10 +86,12 @@ private slots:
         for (const ComboEntry& e : entries) texts << e.text;
         QCOMPARE(texts.first(), QString("(전체)"));
         QCOMPARE(texts.count("--------"), SqlGetValue("SELECT COUNT(DISTINCT deptcode) FROM user WHERE level<>99 "
-                                                      "AND id<>'norva' AND hidden=0").toInt() - 1);
-        QVERIFY(!texts.contains("시스템관리자"));   // the administrator
-        QVERIFY(!texts.contains("자동접수"));       // level 99
-        QVERIFY(!texts.contains("서민준"));         // hidden
+                                                      "AND id<>'norva' AND hidden=0")
+                                                  .toInt() -
+                                              1);
+        QVERIFY(!texts.contains("시스템관리자"));  // the administrator
+        QVERIFY(!texts.contains("자동접수"));      // level 99
+        QVERIFY(!texts.contains("서민준"));        // hidden
         QVERIFY(texts[1] != "--------");
         QCOMPARE(texts.size() - 1 - texts.count("--------"),
                  SqlCount("user", "level<>99 and id<>'norva' and hidden=0"));

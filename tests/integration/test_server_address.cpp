@@ -62,10 +62,14 @@ private slots:
         QTest::addColumn<QByteArray>("cached");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("query");
-        QTest::newRow("version and user") << QByteArray("{\"ver\": \"3\", \"servers\": []}") << "abc" << "?ver=3&user=abc";
-        QTest::newRow("user only") << QByteArray() << "abc" << "?user=abc";
-        QTest::newRow("version only, cache without BOM") << QByteArray("{\"ver\": \"7\"}") << "" << "?ver=7";
-        QTest::newRow("neither") << QByteArray() << "" << "";
+        QTest::newRow("version and user") << QByteArray("{\"ver\": \"3\", \"servers\": []}") << "abc"
+                                          << "?ver=3&user=abc";
+        QTest::newRow("user only") << QByteArray() << "abc"
+                                   << "?user=abc";
+        QTest::newRow("version only, cache without BOM") << QByteArray("{\"ver\": \"7\"}") << ""
+                                                         << "?ver=7";
+        QTest::newRow("neither") << QByteArray() << ""
+                                 << "";
     }
     void queryCarriesVersionAndUser() {
         QFETCH(QByteArray, cached);
@@ -95,7 +99,8 @@ private slots:
     void failedAnswersLeaveTheCache() {
         QFETCH(QByteArray, body);
         QFETCH(int, status);
-        const QByteArray good = "\xEF\xBB\xBF{\"ver\": \"2\", \"servers\": [{\"name\": \"사내메신저FTP\", \"host\": \"ftp.local\"}]}";
+        const QByteArray good =
+            "\xEF\xBB\xBF{\"ver\": \"2\", \"servers\": [{\"name\": \"사내메신저FTP\", \"host\": \"ftp.local\"}]}";
         QFile f(cache());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(good);

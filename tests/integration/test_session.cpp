@@ -80,8 +80,10 @@ private slots:
         clearLogs();
         QVERIFY(OpenSession(qint16(level)));
         statementsTake(quint64(elapsedMs));
-        if (modify) SqlExecute("UPDATE user SET hidden = hidden WHERE id = 'none'");
-        else SqlGetValue("SELECT 1");
+        if (modify)
+            SqlExecute("UPDATE user SET hidden = hidden WHERE id = 'none'");
+        else
+            SqlGetValue("SELECT 1");
         SetTickSource({});
         QTEST(lineCount(logFile("SQLLog_1207.dat")), "daily");
         QTEST(lineCount(logFile("SQLLog_1207_full_14.dat")), "full");

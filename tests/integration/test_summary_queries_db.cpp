@@ -25,7 +25,8 @@ qint64 Count(const QString& sql) { return SqlGetValue(sql).toLongLong(); }
 
 // Requests of a user who is not hidden, spelled independently of the statements.
 QString ActiveUser(const QString& column) {
-    return QStringLiteral(" AND EXISTS (SELECT 1 FROM user v WHERE v.name = ") + column + QStringLiteral(" AND v.hidden = 0)");
+    return QStringLiteral(" AND EXISTS (SELECT 1 FROM user v WHERE v.name = ") + column +
+           QStringLiteral(" AND v.hidden = 0)");
 }
 
 SummaryFilter Filter(bool excludeInHouse, bool activeOnly) {
@@ -53,7 +54,8 @@ double Sum(const SummarySheet& sheet, int column) {
 
 // Registered on the days of the period, spelled independently of the statements.
 QString RegisteredIn(const QDate& from, const QDate& to) {
-    return QStringLiteral(" AND DATE(i.rgst_dttm) BETWEEN '") + Day(from) + QStringLiteral("' AND '") + Day(to) + QStringLiteral("'");
+    return QStringLiteral(" AND DATE(i.rgst_dttm) BETWEEN '") + Day(from) + QStringLiteral("' AND '") + Day(to) +
+           QStringLiteral("'");
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ Q_DECLARE_METATYPE(SummarySheet)
 class TestSummaryQueriesDb : public QObject {
     Q_OBJECT
     QTemporaryDir programDir;
-    std::unique_ptr<ScriptedPrompts> prompts;   // nothing expected: any error box fails the test
+    std::unique_ptr<ScriptedPrompts> prompts;  // nothing expected: any error box fails the test
 
     // Runs a statement that must succeed; its rows are copied out of the session.
     bool Open(const QString& sql, ClientRecordset& out) {
@@ -93,8 +95,8 @@ private slots:
     void statusSheets_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<SummaryFilter>("filter");
-        QTest::addColumn<QString>("condition");   // the same requests, counted directly
-        QTest::addColumn<QString>("named");       // those that get a sheet row
+        QTest::addColumn<QString>("condition");  // the same requests, counted directly
+        QTest::addColumn<QString>("named");      // those that get a sheet row
 
         const int year = Today().year();
         SummaryFilter thisYear = Filter(true, false);
@@ -126,7 +128,7 @@ private slots:
         QSet<QString> groups;
         for (qsizetype r = 0; r < rs.RecordCount(); ++r)
             if (!rs.Cell(r, 0).isEmpty()) groups.insert(rs.Cell(r, 0));
-        QCOMPARE(rows.size(), groups.size());   // one row per group
+        QCOMPARE(rows.size(), groups.size());  // one row per group
     }
 
     void statusSheetWithoutGroupingRunsNothing() { QVERIFY(StatusSheetQuery(Filter(false, false), 3).isEmpty()); }
@@ -147,8 +149,9 @@ private slots:
         QVERIFY(Open(InHouseTestSheetQuery(ticked), withBoxes));
         QCOMPARE(InHouseTestSheetRows(withBoxes), InHouseTestSheetRows(rs));
 
-        const QString scored = QStringLiteral(" FROM issues AS i WHERE i.custname LIKE '사내 테스트%' AND i.rate_pt > 0")
-                               + RegisteredIn(plain.dpTerm[4], plain.dpTerm[5]);
+        const QString scored =
+            QStringLiteral(" FROM issues AS i WHERE i.custname LIKE '사내 테스트%' AND i.rate_pt > 0") +
+            RegisteredIn(plain.dpTerm[4], plain.dpTerm[5]);
         QCOMPARE(Sum(rs, 1), double(Count("SELECT count(*)" + scored + ActiveUser(group))));
         QCOMPARE(Sum(rs, 2), double(Count("SELECT sum(i.rate_pt)" + scored + ActiveUser(group))));
         QVERIFY(rs.RecordCount() > 0);
@@ -172,15 +175,18 @@ private slots:
         QVERIFY(Open(DeveloperSheetQuery(filter), rs));
         const QString from = Day(filter.dpTerm[2]), to = Day(filter.dpTerm[3]);
         const QString ended = " FROM issues AS i WHERE i.enddate between '" + from + "' and '" + to + "'";
-        const QString diary = " FROM diary a INNER JOIN diary_part b ON a.seq = b.diaryseq WHERE a.writedate between '"
-                              + from + "' and '" + to + "' AND b.partcode IN (53, 55)"
-                              " AND a.note NOT LIKE '[요청 재처리]%'";
-        const qint64 registered = Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1"
-                                        + RegisteredIn(filter.dpTerm[2], filter.dpTerm[3]) + x0 + worker);
+        const QString diary =
+            " FROM diary a INNER JOIN diary_part b ON a.seq = b.diaryseq WHERE a.writedate between '" + from +
+            "' and '" + to +
+            "' AND b.partcode IN (53, 55)"
+            " AND a.note NOT LIKE '[요청 재처리]%'";
+        const qint64 registered = Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1" +
+                                        RegisteredIn(filter.dpTerm[2], filter.dpTerm[3]) + x0 + worker);
         QVERIFY(registered > 0);
         QCOMPARE(Sum(rs, 3, 2), double(registered));
         QCOMPARE(Sum(rs, 3, 3), double(Count("SELECT count(*)" + ended + " AND i.agree_st = 1" + x0 + worker)));
-        QCOMPARE(Sum(rs, 3, 7), double(Count("SELECT sum(i.work_rate_pt)" + ended + " AND i.work_rate_pt > 0" + worker)));
+        QCOMPARE(Sum(rs, 3, 7),
+                 double(Count("SELECT sum(i.work_rate_pt)" + ended + " AND i.work_rate_pt > 0" + worker)));
         QCOMPARE(Sum(rs, 3, 9), double(Count("SELECT count(*)" + diary + writer)));
         QCOMPARE(Sum(rs, 3, 10), double(Count("SELECT count(*)" + diary + " AND a.note2 LIKE '[도움]-%'")));
         QVERIFY(Sum(rs, 3, 10) > 0);
@@ -191,18 +197,22 @@ private slots:
         for (const SummarySheetRow& row : rows) names.insert(row.name);
         QCOMPARE(names.size(), rows.size());
         for (const SummarySheetRow& row : rows)
-            if (row.values.contains(10)) QCOMPARE(Count("SELECT count(*) FROM user WHERE name = '" + SqlEscape(row.name) + "'"), 1);
-        QCOMPARE(Sum(rows, 2), double(registered - Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1"
-                                                          " AND i.worker = ''" + RegisteredIn(filter.dpTerm[2], filter.dpTerm[3]) + x0 + worker)));
+            if (row.values.contains(10))
+                QCOMPARE(Count("SELECT count(*) FROM user WHERE name = '" + SqlEscape(row.name) + "'"), 1);
+        QCOMPARE(Sum(rows, 2),
+                 double(registered - Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1"
+                                           " AND i.worker = ''" +
+                                           RegisteredIn(filter.dpTerm[2], filter.dpTerm[3]) + x0 + worker)));
     }
 
     // Requests count from the period's true start, diary entries never before 1 December 2017.
     void developerSheetBeforeTheFirstDiaryDay() {
-        QVERIFY(RootExec("INSERT INTO issues (idx, rgst_dttm, rgster, worker, agree_st, custname) VALUES"
-                         " (9001, '2017-11-30 10:00:00', '정태림', '김철수', 1, '한길건설');"
-                         "INSERT INTO diary (seq, writedate, writer, note) VALUES (9001, '2017-11-30', 'kimcs', '원격지원'),"
-                         " (9002, '2017-12-01', 'kimcs', '원격지원');"
-                         "INSERT INTO diary_part (diaryseq, partcode) VALUES (9001, 53), (9002, 53);"));
+        QVERIFY(RootExec(
+            "INSERT INTO issues (idx, rgst_dttm, rgster, worker, agree_st, custname) VALUES"
+            " (9001, '2017-11-30 10:00:00', '정태림', '김철수', 1, '한길건설');"
+            "INSERT INTO diary (seq, writedate, writer, note) VALUES (9001, '2017-11-30', 'kimcs', '원격지원'),"
+            " (9002, '2017-12-01', 'kimcs', '원격지원');"
+            "INSERT INTO diary_part (diaryseq, partcode) VALUES (9001, 53), (9002, 53);"));
         SummaryFilter f = Filter(false, false);
         f.dpTerm[2] = QDate(2017, 11, 30);
         f.dpTerm[3] = QDate(2017, 12, 31);
@@ -217,8 +227,10 @@ private slots:
         QTest::addColumn<QString>("developer");
         QTest::addColumn<QString>("condition");
         QTest::newRow("all developers") << QString() << QString();
-        QTest::newRow("one developer") << "김철수" << " AND i.worker = '김철수'";
-        QTest::newRow("a name with a quote is a name, not SQL") << "O'Brien" << " AND i.worker = 'O''Brien'";
+        QTest::newRow("one developer") << "김철수"
+                                       << " AND i.worker = '김철수'";
+        QTest::newRow("a name with a quote is a name, not SQL") << "O'Brien"
+                                                                << " AND i.worker = 'O''Brien'";
     }
     void monthlySheet() {
         QFETCH(QString, developer);
@@ -228,15 +240,16 @@ private slots:
         ClientRecordset rs;
         QVERIFY(Open(MonthlySheetQuery(f), rs));
         const QString from = Day(f.dpTerm[6]), to = Day(f.dpTerm[7]);
-        const qint64 registered = Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1"
-                                        + RegisteredIn(f.dpTerm[6], f.dpTerm[7]) + condition);
-        const qint64 completed = Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1 AND i.enddate between '"
-                                       + from + "' and '" + to + "'" + condition);
+        const qint64 registered = Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1" +
+                                        RegisteredIn(f.dpTerm[6], f.dpTerm[7]) + condition);
+        const qint64 completed = Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1 AND i.enddate between '" +
+                                       from + "' and '" + to + "'" + condition);
         const SummarySheet rows = MonthlySheetRows(rs);
         QCOMPARE(Sum(rows, 2), double(registered));
         QCOMPARE(Sum(rows, 3), double(completed));
         QCOMPARE(rows.isEmpty(), registered + completed == 0);
-        for (qsizetype r = 1; r < rows.size(); ++r) QVERIFY(rows[r - 1].name < rows[r].name);   // months ascending, once each
+        for (qsizetype r = 1; r < rows.size(); ++r)
+            QVERIFY(rows[r - 1].name < rows[r].name);  // months ascending, once each
     }
 
     void counters() {
@@ -244,11 +257,13 @@ private slots:
         const QString today = Day(f.today);
         QCOMPARE(Count(OpenWorkCountQuery(f)),
                  Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1 AND i.work_status < 2" + kInHouse));
-        QCOMPARE(Count(CompletedCountQuery(f, 2)),
-                 Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1 AND i.enddate = '" + today + "'" + kInHouse));
+        QCOMPARE(
+            Count(CompletedCountQuery(f, 2)),
+            Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1 AND i.enddate = '" + today + "'" + kInHouse));
         QCOMPARE(Count(RegisteredCountQuery(f, 2)),
                  Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1 AND i.work_status NOT IN (2,3)"
-                       " AND DATE(i.rgst_dttm) = '" + today + "'" + kInHouse));
+                       " AND DATE(i.rgst_dttm) = '" +
+                       today + "'" + kInHouse));
         for (auto query : {RegisteredCountQuery, CompletedCountQuery}) {
             const qint64 month = Count(query(f, 0)), week = Count(query(f, 1)), day = Count(query(f, 2));
             QVERIFY(month >= week && week >= day);
@@ -274,9 +289,10 @@ private slots:
         }
         QSet<QString> sheetNames;
         for (const SummarySheetRow& row : sheet) sheetNames.insert(row.name);
-        QVERIFY(!sheetNames.contains(waitingNames));   // waiting work alone opens no row
+        QVERIFY(!sheetNames.contains(waitingNames));  // waiting work alone opens no row
         QCOMPARE(Sum(sheet, 3), double(Count("SELECT count(*) FROM issues AS i WHERE i.agree_st = 1"
-                                             " AND i.work_status NOT IN (2,3)" + RegisteredIn(f.dpTerm[8], f.dpTerm[9]))));
+                                             " AND i.work_status NOT IN (2,3)" +
+                                             RegisteredIn(f.dpTerm[8], f.dpTerm[9]))));
         QVERIFY(Sum(sheet, 2) <= Count(OpenWorkCountQuery(f)));
     }
 };

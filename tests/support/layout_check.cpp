@@ -10,8 +10,8 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,13 +74,15 @@ QString captionFault(const QWidget* w) {
         const QString text = label->buddy() ? shownText(label->text()) : label->text();
         const int available = label->contentsRect().width() - 2 * label->margin();
         if (label->wordWrap()) {
-            if (label->heightForWidth(label->width()) > label->height() + 1) return nameOf(w) + QStringLiteral(" is cut off at the bottom");
+            if (label->heightForWidth(label->width()) > label->height() + 1)
+                return nameOf(w) + QStringLiteral(" is cut off at the bottom");
             return {};
         }
         need = widestLine(fm, text);
         needHeight = fm.height() * int(text.count(QLatin1Char('\n')) + 1);
         if (need > available) return QStringLiteral("%1 shows %2 of %3 pixels").arg(nameOf(w)).arg(available).arg(need);
-        if (needHeight > label->contentsRect().height() + 1) return nameOf(w) + QStringLiteral(" is cut off at the bottom");
+        if (needHeight > label->contentsRect().height() + 1)
+            return nameOf(w) + QStringLiteral(" is cut off at the bottom");
         return {};
     }
     if (const auto* check = qobject_cast<const QCheckBox*>(w)) {
@@ -92,7 +94,8 @@ QString captionFault(const QWidget* w) {
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->text().isEmpty()) return {};
         const QStyle* style = button->style();
-        need = fm.horizontalAdvance(shownText(button->text())) + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+        need = fm.horizontalAdvance(shownText(button->text())) +
+               style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
         if (!button->icon().isNull()) need += button->iconSize().width() + 4;
         what = button->text();
@@ -101,16 +104,23 @@ QString captionFault(const QWidget* w) {
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.frame = combo->hasFrame();
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         if (fm.horizontalAdvance(combo->currentText()) > field.width())
             return QStringLiteral("%1 shows %2 of the %3 pixels of \"%4\"")
-                .arg(nameOf(w)).arg(field.width()).arg(fm.horizontalAdvance(combo->currentText())).arg(combo->currentText());
+                .arg(nameOf(w))
+                .arg(field.width())
+                .arg(fm.horizontalAdvance(combo->currentText()))
+                .arg(combo->currentText());
         need = 0;
     } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
         const auto* edit = spin->findChild<QLineEdit*>();
         if (edit && fm.horizontalAdvance(spin->text()) + 4 > edit->width())
             return QStringLiteral("%1 shows %2 of the %3 pixels of \"%4\"")
-                .arg(nameOf(w)).arg(edit->width()).arg(fm.horizontalAdvance(spin->text())).arg(spin->text());
+                .arg(nameOf(w))
+                .arg(edit->width())
+                .arg(fm.horizontalAdvance(spin->text()))
+                .arg(spin->text());
     } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
         need = box->title().isEmpty() ? 0 : fm.horizontalAdvance(shownText(box->title())) + 8;
         what = box->title();
@@ -123,7 +133,11 @@ QString captionFault(const QWidget* w) {
         return {};
     }
     if (need > w->width())
-        return QStringLiteral("%1 shows %2 of the %3 pixels of \"%4\"").arg(nameOf(w)).arg(w->width()).arg(need).arg(what);
+        return QStringLiteral("%1 shows %2 of the %3 pixels of \"%4\"")
+            .arg(nameOf(w))
+            .arg(w->width())
+            .arg(need)
+            .arg(what);
     if (need > 0 && needHeight > w->height()) return nameOf(w) + QStringLiteral(" is cut off at the bottom");
     return {};
 }
@@ -146,7 +160,8 @@ void collect(const QWidget* parent, const QWidget* window, QStringList& faults) 
         }
         const QString caption = captionFault(w);
         if (!caption.isEmpty()) faults << caption;
-        if (isContainer(w, window)) collect(w, window, faults);
+        if (isContainer(w, window))
+            collect(w, window, faults);
         else if (const auto* area = qobject_cast<const QScrollArea*>(w); area && area->widget())
             collect(area->widget(), window, faults);
     }
@@ -187,7 +202,8 @@ QStringList MnemonicFaults(const QWidget& window) {
     }
     for (auto it = owners.cbegin(); it != owners.cend(); ++it)
         if (it.value().size() > 1)
-            faults << QStringLiteral("%1 is taken by %2").arg(it.key().toString(), it.value().join(QStringLiteral(", ")));
+            faults
+                << QStringLiteral("%1 is taken by %2").arg(it.key().toString(), it.value().join(QStringLiteral(", ")));
     return faults;
 }
 
@@ -215,7 +231,8 @@ QStringList TabOrderFaults(const QList<QWidget*>& chain) {
     for (int i = 0; i < chain.size(); ++i) {
         QWidget* w = chain[i];
         if (!w->isVisible() || !w->isEnabled())
-            faults << QStringLiteral("Tab stops on %1, which is %2").arg(nameOf(w), w->isVisible() ? "disabled" : "hidden");
+            faults << QStringLiteral("Tab stops on %1, which is %2")
+                          .arg(nameOf(w), w->isVisible() ? "disabled" : "hidden");
         if (i == 0) continue;
         QWidget* before = chain[i - 1];
         QWidget* common = commonAncestor(before, w);

@@ -2,12 +2,12 @@
 
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
-#include "gui/main_window/frm_main.h"
-#include "gui/editor/frm_save.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
 #include "core/startup/identity.h"
+#include "gui/editor/frm_save.h"
+#include "gui/main_window/frm_main.h"
 #include "support/test_database.h"
 
 #include <QComboBox>
@@ -32,7 +32,8 @@ MainWindowFixture::~MainWindowFixture() {
 
 bool MainWindowFixture::LogInAs(const QString& id) {
     std::unique_ptr<ClientRecordset> rs;
-    if (SqlOpen(rs, QStringLiteral("SELECT * FROM user WHERE id='") + SqlEscape(id) + QStringLiteral("'")) < 1) return false;
+    if (SqlOpen(rs, QStringLiteral("SELECT * FROM user WHERE id='") + SqlEscape(id) + QStringLiteral("'")) < 1)
+        return false;
     return CheckLogin(*rs);
 }
 
@@ -74,7 +75,8 @@ std::unique_ptr<frmSave> MainWindowFixture::OpenShownEditor(const QString& id, q
 }
 
 QString IssueColumn(qint32 idx, const QString& name) {
-    return SqlGetValue(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM issues WHERE idx=") + QString::number(idx));
+    return SqlGetValue(QStringLiteral("SELECT ") + name + QStringLiteral(" FROM issues WHERE idx=") +
+                       QString::number(idx));
 }
 
 void ShowEverything(FrmMain& window) {

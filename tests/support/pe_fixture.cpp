@@ -4,7 +4,7 @@
 
 namespace {
 constexpr quint32 kPeOffset = 0x80;
-constexpr quint32 kResourceRva = 0x3000;       // deliberately not equal to its file offset
+constexpr quint32 kResourceRva = 0x3000;  // deliberately not equal to its file offset
 constexpr quint32 kResourceFileOffset = 0x400;
 constexpr quint32 kSubdirectory = 0x80000000u;
 
@@ -35,8 +35,8 @@ QByteArray versionInfo(const PeFixture& f) {
     put32(b, fixed + 12, quint32(f.version[2]) << 16 | f.version[3]);
     put32(b, fixed + 16, quint32(f.version[0]) << 16 | f.version[1]);
     put32(b, fixed + 20, quint32(f.version[2]) << 16 | f.version[3]);
-    put32(b, fixed + 32, 0x00040004);   // NT, 32-bit Windows
-    put32(b, fixed + 36, 1);            // an application
+    put32(b, fixed + 32, 0x00040004);  // NT, 32-bit Windows
+    put32(b, fixed + 36, 1);           // an application
     return b;
 }
 
@@ -73,7 +73,7 @@ QByteArray PeFixture::bytes() const {
     const qsizetype coff = kPeOffset + 4;
     const quint16 optionalSize = pe32Plus ? 240 : 224;
     put16(b, coff, pe32Plus ? 0x8664 : 0x14C);
-    put16(b, coff + 2, 2);   // sections
+    put16(b, coff + 2, 2);  // sections
     put16(b, coff + 16, optionalSize);
     put16(b, coff + 18, 0x0102);
 

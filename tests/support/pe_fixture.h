@@ -7,9 +7,9 @@
 struct PeFixture {
     std::array<quint16, 4> version{1, 0, 0, 0};
     bool pe32Plus = false;
-    bool resourceDirectory = true;    // false: the optional header names no resources
-    bool versionResource = true;      // false: the resources hold only an icon-type entry
-    quint32 signature = 0xFEEF04BD;   // of the fixed file information
+    bool resourceDirectory = true;   // false: the optional header names no resources
+    bool versionResource = true;     // false: the resources hold only an icon-type entry
+    quint32 signature = 0xFEEF04BD;  // of the fixed file information
 
     QByteArray bytes() const;
 };

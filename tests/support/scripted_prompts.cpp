@@ -117,9 +117,9 @@ std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(Kind kind, const 
         return expected_.takeFirst();
     }
     const QString wanted = expected_.isEmpty()
-        ? QStringLiteral("nothing")
-        : QStringLiteral("%1 containing \"%2\"").arg(QLatin1String(kindName(expected_.first().kind)),
-                                                     expected_.first().contains);
+                               ? QStringLiteral("nothing")
+                               : QStringLiteral("%1 containing \"%2\"")
+                                     .arg(QLatin1String(kindName(expected_.first().kind)), expected_.first().contains);
     QTest::qFail(qPrintable(QStringLiteral("unexpected %1 \"%2\" (title \"%3\"), expected %4")
                                 .arg(QLatin1String(kindName(kind)), text, title, wanted)),
                  __FILE__, __LINE__);

@@ -13,8 +13,8 @@ class ScriptedPrompts final : public UserPrompts {
 public:
     enum class Kind { Message, Question, Input, OpenFile, SaveFile, Color, Popup, Float, Modal, End };
 
-    ScriptedPrompts();    // installs itself as the door
-    ~ScriptedPrompts() override;   // puts the previous door back; fails the test on leftovers
+    ScriptedPrompts();            // installs itself as the door
+    ~ScriptedPrompts() override;  // puts the previous door back; fails the test on leftovers
 
     // Expectations match when the shown text contains `contains` (empty matches anything).
     ScriptedPrompts& expectMessage(const QString& contains = QString());
@@ -27,15 +27,15 @@ public:
     ScriptedPrompts& expectFloat(const QString& contains = QString());
     // The window is handed to `drive`, whose return value is the window's result.
     ScriptedPrompts& expectModal(std::function<int(QDialog&)> drive);
-    ScriptedPrompts& expectEnd();   // endProgram is recorded and returns
+    ScriptedPrompts& expectEnd();  // endProgram is recorded and returns
 
-    QStringList transcript() const { return transcript_; }   // "kind: title | text"
+    QStringList transcript() const { return transcript_; }  // "kind: title | text"
     QString lastText() const { return lastText_; }
     QStringList clipboard() const { return clipboard_; }
     QStringList openedPaths() const { return opened_; }
     bool allConsumed() const { return expected_.isEmpty(); }
     int pending() const { return int(expected_.size()); }
-    QStringList pendingTexts() const;   // "kind containing \"text\"" of each expectation left
+    QStringList pendingTexts() const;  // "kind containing \"text\"" of each expectation left
 
     void message(MsgKind kind, const QString& text, const QString& title) override;
     bool question(const QString& text, const QString& title, bool defaultYes) override;

@@ -13,9 +13,9 @@ public:
 
     // Host, port and path of this folder, e.g. "127.0.0.1:18080/download/<unique>".
     QString hostAndPath() const;
-    QString url(const QString& relative) const;        // "http://" + hostAndPath() + "/" + relative
+    QString url(const QString& relative) const;  // "http://" + hostAndPath() + "/" + relative
     QString localPath(const QString& relative) const;
-    bool put(const QString& relative, const QByteArray& bytes) const;   // creates folders as needed
+    bool put(const QString& relative, const QByteArray& bytes) const;  // creates folders as needed
 
 private:
     QString name_;

@@ -15,8 +15,8 @@ QString socketPath() { return QStringLiteral(REQORA_STACK_DIR "/mysql/mysqld.soc
 
 bool runClient(const QByteArray& input, const QString& database = TestDatabase::kName) {
     QProcess client;
-    QStringList arguments = {QStringLiteral("--no-defaults"), QStringLiteral("-S"), socketPath(), QStringLiteral("-uroot"),
-                             QStringLiteral("--default-character-set=utf8mb4")};
+    QStringList arguments = {QStringLiteral("--no-defaults"), QStringLiteral("-S"), socketPath(),
+                             QStringLiteral("-uroot"), QStringLiteral("--default-character-set=utf8mb4")};
     if (!database.isEmpty()) arguments << database;
     client.start(QStringLiteral("mariadb"), arguments);
     if (!client.waitForStarted(10000)) return false;
@@ -34,7 +34,8 @@ bool runStack(const QString& function) {
     env.insert(QStringLiteral("ROOT"), QStringLiteral(REQORA_SOURCE_DIR));
     env.insert(QStringLiteral("STACK_ROOT"), QStringLiteral(REQORA_STACK_DIR));
     shell.setProcessEnvironment(env);
-    shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$ROOT/stack/stack.sh\" && ") + function});
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), QStringLiteral("source \"$ROOT/stack/stack.sh\" && ") + function});
     if (!shell.waitForFinished(60000)) return false;
     if (shell.exitCode() != 0) qWarning("stack: %s", shell.readAllStandardError().constData());
     return shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
@@ -51,8 +52,11 @@ namespace TestDatabase {
 
 bool Reload() {
     const QByteArray name = kName.toUtf8();
-    return runClient("CREATE DATABASE IF NOT EXISTS " + name + " DEFAULT CHARACTER SET euckr;\n"
-                     "GRANT ALL ON " + name + ".* TO 'nv_inhouse'@'%';\n", QString()) &&
+    return runClient("CREATE DATABASE IF NOT EXISTS " + name +
+                         " DEFAULT CHARACTER SET euckr;\n"
+                         "GRANT ALL ON " +
+                         name + ".* TO 'nv_inhouse'@'%';\n",
+                     QString()) &&
            runClient(fixture("schema.sql") + "\n" + fixture("seed.sql"));
 }
 

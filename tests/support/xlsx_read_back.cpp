@@ -47,8 +47,11 @@ QColor argb(QStringView rgb) {
 }
 
 QList<Style> styles(const QByteArray& data) {
-    QHash<int, QString> formats{{0, QString()}, {1, QStringLiteral("0")}, {2, QStringLiteral("0.00")},
-                                {9, QStringLiteral("0%")}, {10, QStringLiteral("0.00%")}};
+    QHash<int, QString> formats{{0, QString()},
+                                {1, QStringLiteral("0")},
+                                {2, QStringLiteral("0.00")},
+                                {9, QStringLiteral("0%")},
+                                {10, QStringLiteral("0.00%")}};
     QList<bool> fontsBold;
     QList<QColor> fills;
     QList<Style> xfs;
@@ -60,12 +63,18 @@ QList<Style> styles(const QByteArray& data) {
         const auto name = xml.name();
         const auto is = [&name](const char* element) { return name == QLatin1String(element); };
         const QXmlStreamAttributes a = xml.attributes();
-        if (is("numFmt")) formats.insert(a.value("numFmtId").toInt(), a.value("formatCode").toString());
-        else if (is("fonts") || is("fills") || is("cellXfs") || is("cellStyleXfs")) section = name.toString();
-        else if (is("font") && section == QLatin1String("fonts")) fontsBold << false;
-        else if (is("b") && section == QLatin1String("fonts")) fontsBold.last() = true;
-        else if (is("fill")) fills << QColor();
-        else if (is("fgColor") && section == QLatin1String("fills")) fills.last() = argb(a.value("rgb"));
+        if (is("numFmt"))
+            formats.insert(a.value("numFmtId").toInt(), a.value("formatCode").toString());
+        else if (is("fonts") || is("fills") || is("cellXfs") || is("cellStyleXfs"))
+            section = name.toString();
+        else if (is("font") && section == QLatin1String("fonts"))
+            fontsBold << false;
+        else if (is("b") && section == QLatin1String("fonts"))
+            fontsBold.last() = true;
+        else if (is("fill"))
+            fills << QColor();
+        else if (is("fgColor") && section == QLatin1String("fills"))
+            fills.last() = argb(a.value("rgb"));
         else if (is("xf") && section == QLatin1String("cellXfs"))
             xfs << Style{formats.value(a.value("numFmtId").toInt()), fills.value(a.value("fillId").toInt()),
                          fontsBold.value(a.value("fontId").toInt())};
@@ -111,12 +120,17 @@ XlsxReadBack ReadXlsxBack(const QString& path) {
         QString inlineText;
         while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("c"))) {
             if (!xml.isStartElement()) continue;
-            if (xml.name() == QLatin1String("v")) v = xml.readElementText();
-            else if (xml.name() == QLatin1String("is")) inlineText = texts(xml);
+            if (xml.name() == QLatin1String("v"))
+                v = xml.readElementText();
+            else if (xml.name() == QLatin1String("is"))
+                inlineText = texts(xml);
         }
-        if (type == QLatin1String("s")) cell.text = strings.value(v.toInt());
-        else if (type == QLatin1String("inlineStr")) cell.text = inlineText;
-        else if (type == QLatin1String("str")) cell.text = v;
+        if (type == QLatin1String("s"))
+            cell.text = strings.value(v.toInt());
+        else if (type == QLatin1String("inlineStr"))
+            cell.text = inlineText;
+        else if (type == QLatin1String("str"))
+            cell.text = v;
         else if (!v.isEmpty()) {
             cell.number = true;
             cell.value = v.toDouble();

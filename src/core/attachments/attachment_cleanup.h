@@ -10,10 +10,10 @@ inline const QString kCompletedWorkStatusName = QStringLiteral("작업완료");
 
 // One listed row as the clean-up reads it.
 struct CleanupListRow {
-    int row = 0;                      // grid row, for the messages
+    int row = 0;  // grid row, for the messages
     qint32 idx = 0;
-    QString workStatus;               // the shown name (column 15)
-    std::array<QString, 3> files;     // columns 31..33
+    QString workStatus;            // the shown name (column 15)
+    std::array<QString, 3> files;  // columns 31..33
 };
 
 // One stored file to delete, with the slot (1..3) whose field is cleared afterwards.

@@ -1,10 +1,10 @@
 #include "core/attachments/attachment_ftp.h"
 
-#include "core/db/session.h"
 #include "core/attachments/attachment_rules.h"
 #include "core/attachments/ftp_account.h"
 #include "core/attachments/ftp_transfer.h"
 #include "core/attachments/ftp_transfer_paths.h"
+#include "core/db/session.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/server_globals.h"

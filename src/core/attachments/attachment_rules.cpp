@@ -1,11 +1,12 @@
 #include "core/attachments/attachment_rules.h"
 
-#include "core/db/session.h"
 #include "core/attachments/ftp_transfer_paths.h"
+#include "core/db/session.h"
 #include "core/editor/last_edit_time.h"
 
 QString AttachStoredName(qint32 idx, int slot, const QString& localPath) {
-    return QString::number(idx) + QLatin1Char('-') + QString::number(slot) + QLatin1Char('-') + TransferFileName(localPath);
+    return QString::number(idx) + QLatin1Char('-') + QString::number(slot) + QLatin1Char('-') +
+           TransferFileName(localPath);
 }
 
 QString AttachRemotePath(const QString& storedName) { return RemoteFilePath(kAttachRemoteDir, storedName); }
@@ -27,8 +28,8 @@ QString RecordUploadedNamesStatement(qint32 idx, const std::array<QString, 3>& n
         if (!names[i].isEmpty())
             assignments += QStringLiteral(",filename%1='").arg(i + 1) + SqlEscape(names[i]) + QLatin1Char('\'');
     if (assignments.isEmpty()) return {};
-    return QStringLiteral("update issues set ") + assignments.mid(1) + MoveLastEditTime() + QStringLiteral(" where idx = ") +
-           QString::number(idx);
+    return QStringLiteral("update issues set ") + assignments.mid(1) + MoveLastEditTime() +
+           QStringLiteral(" where idx = ") + QString::number(idx);
 }
 
 QString ClearAttachmentStatement(qint32 idx, int slot) {
@@ -47,4 +48,6 @@ QString AttachUploadRetryQuestion(int slot) {
            QStringLiteral("다시 시도하시겠습니까?");
 }
 
-QString AttachDownloadFailedMessage(int slot) { return QStringLiteral("첨부파일%1 다운로드중 오류가 발생했습니다.").arg(slot); }
+QString AttachDownloadFailedMessage(int slot) {
+    return QStringLiteral("첨부파일%1 다운로드중 오류가 발생했습니다.").arg(slot);
+}

@@ -9,7 +9,7 @@
 
 inline const QString kAttachRemoteDir = QStringLiteral("inhouse_downloads/issues_attachfiles");
 // Larger files are refused before any transfer starts.
-constexpr qint64 kMaxAttachBytes = 104857600;   // 100 MB
+constexpr qint64 kMaxAttachBytes = 104857600;  // 100 MB
 
 // A slot of the editor: free, a local file chosen in this session, a file loaded from the
 // row (on the server), or a file uploaded by the current save whose name the UPDATE still
@@ -45,5 +45,5 @@ inline const QString kAttachClearFailedMessage = QStringLiteral("첨부파일 �
 inline const QString kAttachRecordFailedMessage =
     QStringLiteral("파일 업로드 완료후 결과를 DB에 저장중 오류가 발생했습니다.");
 inline const QString kAttachDownloadFailedMessage = QStringLiteral("다운로드중 오류가 발생했습니다.");
-QString AttachUploadRetryQuestion(int slot);     // slot 1..3
-QString AttachDownloadFailedMessage(int slot);   // slot 1..3, for the download of all files
+QString AttachUploadRetryQuestion(int slot);    // slot 1..3
+QString AttachDownloadFailedMessage(int slot);  // slot 1..3, for the download of all files

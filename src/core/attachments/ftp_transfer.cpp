@@ -24,7 +24,9 @@ std::unique_ptr<FtpClient>& session() {
 
 QString errorNumber(int code) { return QStringLiteral("오류번호: ") + QString::number(code); }
 
-void showUnknownName(const QString& title) { prompts().message(MsgKind::Plain, QStringLiteral("파일명을 알수 없습니다."), title); }
+void showUnknownName(const QString& title) {
+    prompts().message(MsgKind::Plain, QStringLiteral("파일명을 알수 없습니다."), title);
+}
 
 // A local file that cannot be read or written is a run-time error of the procedure.
 void showLocalFileError(const QString& path, const FtpOutcome& outcome, const QString& procedure) {
@@ -73,20 +75,15 @@ bool FTP_UPLoad(const QString& localPath, const QString& remoteDir, const QStrin
         }
         if (progress) progress(ProgressSteps{});
         const FtpByteProgress feed = barFeed(progress);
-        const FtpOutcome outcome = session() ? session()->upload(localPath, RemoteFilePath(remoteDir, name), feed)
-                                             : noSession();
+        const FtpOutcome outcome =
+            session() ? session()->upload(localPath, RemoteFilePath(remoteDir, name), feed) : noSession();
         switch (outcome.failure) {
-        case FtpFailure::None:
-            return true;
-        case FtpFailure::LocalFile:
-            showLocalFileError(localPath, outcome, QStringLiteral("FTP_UPLoad"));
-            return false;
-        case FtpFailure::Transfer:
-            MsgWarn(QStringLiteral("FTP파일 쓰기에 실패했습니다."));
-            return false;
+        case FtpFailure::None: return true;
+        case FtpFailure::LocalFile: showLocalFileError(localPath, outcome, QStringLiteral("FTP_UPLoad")); return false;
+        case FtpFailure::Transfer: MsgWarn(QStringLiteral("FTP파일 쓰기에 실패했습니다.")); return false;
         default:
-            MsgWarn(QStringLiteral("FTP서버에 파일저장 준비중 오류가 발생했습니다.") + kCrLf + QStringLiteral("존재하는 경로인지 확인바랍니다.") + kCrLf + kCrLf +
-                    errorNumber(outcome.code));
+            MsgWarn(QStringLiteral("FTP서버에 파일저장 준비중 오류가 발생했습니다.") + kCrLf +
+                    QStringLiteral("존재하는 경로인지 확인바랍니다.") + kCrLf + kCrLf + errorNumber(outcome.code));
             return false;
         }
     } catch (const std::exception& e) {
@@ -108,14 +105,11 @@ bool FTP_DownLoad(const QString& remotePath, const QString& localDir, const QStr
         const FtpByteProgress feed = barFeed(progress);
         const FtpOutcome outcome = session() ? session()->download(remotePath, localPath, feed) : noSession();
         switch (outcome.failure) {
-        case FtpFailure::None:
-            return true;
+        case FtpFailure::None: return true;
         case FtpFailure::LocalFile:
             showLocalFileError(localPath, outcome, QStringLiteral("FTP_DownLoad"));
             return false;
-        case FtpFailure::Transfer:
-            MsgWarn(QStringLiteral("FTP파일 읽기에 실패했습니다."));
-            return false;
+        case FtpFailure::Transfer: MsgWarn(QStringLiteral("FTP파일 읽기에 실패했습니다.")); return false;
         default:
             if (!quiet) MsgWarn(QStringLiteral("FTP서버에 저장된 파일을 찾을 수 없습니다."));
             return false;

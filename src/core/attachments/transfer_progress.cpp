@@ -5,7 +5,7 @@
 ProgressSteps TransferProgressSteps(qint64 doneBytes, qint64 totalBytes) {
     ProgressSteps steps;
     steps.maximum = int(std::clamp<qint64>(totalBytes / kTransferBlockBytes, 1, kMaxProgressSteps));
-    if (totalBytes <= 0) {   // nothing to move is done at once
+    if (totalBytes <= 0) {  // nothing to move is done at once
         steps.value = steps.maximum;
         return steps;
     }

@@ -4,7 +4,7 @@
 
 void ClientRecordset::AppendField(const QString& name, int definedSize) {
     const QString key = name.toLower();
-    if (!byName_.contains(key)) byName_.insert(key, int(fields_.size()));   // the first of a name wins
+    if (!byName_.contains(key)) byName_.insert(key, int(fields_.size()));  // the first of a name wins
     fields_.append({name, definedSize});
 }
 

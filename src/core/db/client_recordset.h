@@ -21,11 +21,13 @@ public:
     // pointer (SQL NULL) is the empty text.
     void AppendCp949Value(const char* bytes, qsizetype length);
     void AppendValue(const QString& value);
-    void FinishRows();   // cursor to the first row
+    void FinishRows();  // cursor to the first row
 
     // Walking
     bool Eof() const { return cursor_ >= RecordCount(); }
-    void MoveNext() { if (!Eof()) ++cursor_; }
+    void MoveNext() {
+        if (!Eof()) ++cursor_;
+    }
     void MoveFirst() { cursor_ = 0; }
     qsizetype RecordCount() const { return fields_.isEmpty() ? 0 : qsizetype(ends_.size()) / fields_.size(); }
     qsizetype AbsolutePosition() const { return cursor_; }
@@ -38,7 +40,7 @@ public:
 
     // Random access for bulk readers such as the list grid (row and index from 0).
     QString Cell(qsizetype row, int index) const;
-    int FieldIndex(const QString& name) const;   // -1 when there is no such field
+    int FieldIndex(const QString& name) const;  // -1 when there is no such field
     int FieldCount() const { return int(fields_.size()); }
     const Field& FieldAt(int index) const { return fields_[index]; }
     QStringList FieldNames() const;
@@ -46,13 +48,13 @@ public:
     int State() const { return open_ ? 1 : 0; }
     void Close();
 
-    qsizetype MemoryBytes() const;   // what the values occupy, for measuring
+    qsizetype MemoryBytes() const;  // what the values occupy, for measuring
 
 private:
     QList<Field> fields_;
-    QHash<QString, int> byName_;   // lower-case name -> first index
+    QHash<QString, int> byName_;  // lower-case name -> first index
     std::vector<char16_t> text_;
-    std::vector<quint32> ends_;    // end offset of each cell in text_, row-major
+    std::vector<quint32> ends_;  // end offset of each cell in text_, row-major
     qsizetype cursor_ = 0;
     bool open_ = true;
 };

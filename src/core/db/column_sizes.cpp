@@ -5,7 +5,7 @@
 namespace {
 
 struct Cache {
-    QString server;   // host and database the sizes were read from
+    QString server;  // host and database the sizes were read from
     ColumnSizes sizes;
 };
 

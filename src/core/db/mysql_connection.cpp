@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kLostConnection = 2013;
 constexpr int kServerGone = 2006;
-constexpr int kConnectionError = 2002;    // refused, no route, no socket
-constexpr int kConnHostError = 2003;      // the older code for the same
+constexpr int kConnectionError = 2002;  // refused, no route, no socket
+constexpr int kConnHostError = 2003;    // the older code for the same
 constexpr int kUnknownHost = 2005;
 constexpr int kDeadlock = 1213;
 constexpr int kMaxDeadlockRetries = 5;
@@ -25,7 +25,7 @@ constexpr quint32 kCompressFlag = 32;
 // The account whose batch jobs meet deadlocks; only its statements are retried on them.
 const QString kDeadlockRetryUser = QStringLiteral("tesvarn2207");
 const QString kCrLf = QStringLiteral("\r\n");
-const char* kClientCharSet = "euckr";   // the code page every text is converted to
+const char* kClientCharSet = "euckr";  // the code page every text is converted to
 
 QString text(const char* s) { return s ? FromCp949(s, qsizetype(strlen(s))) : QString(); }
 
@@ -66,15 +66,19 @@ bool runText(st_mysql* handle, const char* statement) {
 QString ConnectFailureGuidance(int errorNumber) {
     QString guidance = QStringLiteral("데이터베이스 서버에 접속할 수 없습니다.");
     if (isServerUnreachable(errorNumber)) {
-        guidance += kCrLf + kCrLf + QStringLiteral("인터넷이 연결되어 있는지 확인 해 주세요.") + kCrLf + kCrLf +
-                    QStringLiteral("인터넷이 연결되어 있다면 방화벽이나 각종 스파이웨어 차단 프로그램이 가동중인지 확인해 주세요.") +
-                    kCrLf + QStringLiteral("관련 프로그램이 데이터베이스 접속을 방해하는 경우 일 수도 있습니다.");
+        guidance +=
+            kCrLf + kCrLf + QStringLiteral("인터넷이 연결되어 있는지 확인 해 주세요.") + kCrLf + kCrLf +
+            QStringLiteral(
+                "인터넷이 연결되어 있다면 방화벽이나 각종 스파이웨어 차단 프로그램이 가동중인지 확인해 주세요.") +
+            kCrLf + QStringLiteral("관련 프로그램이 데이터베이스 접속을 방해하는 경우 일 수도 있습니다.");
     }
     return guidance;
 }
 
 cMySQL::cMySQL() : handle_(mysql_init(nullptr)) {
-    if (!handle_) throw DbError{512, QStringLiteral("cMysql::Initialize"), QStringLiteral("Cannot Initialize a mysql record::Fatal")};
+    if (!handle_)
+        throw DbError{512, QStringLiteral("cMysql::Initialize"),
+                      QStringLiteral("Cannot Initialize a mysql record::Fatal")};
 }
 
 cMySQL::~cMySQL() {
@@ -108,13 +112,15 @@ bool cMySQL::real_connect(const QString& host, const QString& user, const QStrin
 
     try {
         if (!handle_) handle_ = mysql_init(nullptr);
-        if (!handle_) throw DbError{512, QStringLiteral("cMysql::Initialize"), QStringLiteral("Cannot Initialize a mysql record::Fatal")};
+        if (!handle_)
+            throw DbError{512, QStringLiteral("cMysql::Initialize"),
+                          QStringLiteral("Cannot Initialize a mysql record::Fatal")};
         mysql_options(handle_, MYSQL_SET_CHARSET_NAME, kClientCharSet);
         mysql_options(handle_, MYSQL_OPT_CONNECT_TIMEOUT, &ConnectTimeout);
         const QByteArray h = ToCp949(host_), u = ToCp949(user_), p = ToCp949(password_), d = ToCp949(db_),
                          s = ToCp949(unix_socket);
-        if (!mysql_real_connect(handle_, h.constData(), u.constData(), p.constData(), d.constData(),
-                                unsigned(port), s.isEmpty() ? nullptr : s.constData(), clientFlags_)) {
+        if (!mysql_real_connect(handle_, h.constData(), u.constData(), p.constData(), d.constData(), unsigned(port),
+                                s.isEmpty() ? nullptr : s.constData(), clientFlags_)) {
             const int number = int(mysql_errno(handle_));
             throw DbError{number, QStringLiteral("cMysql::real_connect"),
                           text(mysql_error(handle_)) + kCrLf + kCrLf + ConnectFailureGuidance(number)};
@@ -179,7 +185,7 @@ bool cMySQL::runInTransaction(const QByteArray& statement, bool* outcomeUnknown)
     if (!runText(handle_, "START TRANSACTION")) return false;
     if (mysql_real_query(handle_, statement.constData(), static_cast<unsigned long>(statement.size())) != 0) {
         const int number = int(mysql_errno(handle_));
-        if (number == kLostConnection || number == kServerGone) return false;   // the server rolls it back
+        if (number == kLostConnection || number == kServerGone) return false;  // the server rolls it back
         held_ = Outcome{-1, 0, number, text(mysql_error(handle_))};
         runText(handle_, "ROLLBACK");
         return false;
@@ -210,10 +216,10 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
             // landed cannot be known; inside a transaction it has not, unless the loss came
             // at COMMIT, and then it is reported instead of run again.
             if (handle_ && runInTransaction(statement, &outcomeUnknown)) return nullptr;
-        } else if (handle_ &&
-                   mysql_real_query(handle_, statement.constData(), static_cast<unsigned long>(statement.size())) == 0) {
+        } else if (handle_ && mysql_real_query(handle_, statement.constData(),
+                                               static_cast<unsigned long>(statement.size())) == 0) {
             auto result = storeAndBuild(&failed);
-            if (!result && !failed) insertId_.reset();   // a statement without a result sets its own
+            if (!result && !failed) insertId_.reset();  // a statement without a result sets its own
             if (!failed) return result;
         }
         const int number = held_ ? held_->errNo : handle_ ? int(mysql_errno(handle_)) : kServerGone;
@@ -232,7 +238,7 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
             MsgError(QStringLiteral("Error %1 (%2) in procedure query of Module cMySQL")
                          .arg(number)
                          .arg(err_description().isEmpty() && !handle_ ? QStringLiteral("MySQL server has gone away")
-                                                                       : err_description()) +
+                                                                      : err_description()) +
                      kCrLf + kCrLf + sql);
         }
         return nullptr;
@@ -248,7 +254,8 @@ std::unique_ptr<ClientRecordset> cMySQL::real_query(const QString& sql, qint32 l
         ~Reset() { flag = false; }
     } reset{InRealQuery};
     const QByteArray statement = ToCp949(sql.left(length));
-    raiseIfFailed(mysql_real_query(handle_, statement.constData(), static_cast<unsigned long>(statement.size())), "real_query");
+    raiseIfFailed(mysql_real_query(handle_, statement.constData(), static_cast<unsigned long>(statement.size())),
+                  "real_query");
     bool failed = false;
     auto result = storeAndBuild(&failed);
     raiseIfFailed(failed ? 1 : 0, "real_query");
@@ -332,7 +339,9 @@ void cMySQL::ping() {
     if (!InRealQuery) raiseIfFailed(mysql_ping(handle_), "ping");
 }
 void cMySQL::Kill(qint32 threadId) { mysql_kill(handle_, static_cast<unsigned long>(threadId)); }
-void cMySQL::select_db(const QString& name) { raiseIfFailed(mysql_select_db(handle_, ToCp949(name).constData()), "select_db"); }
+void cMySQL::select_db(const QString& name) {
+    raiseIfFailed(mysql_select_db(handle_, ToCp949(name).constData()), "select_db");
+}
 void cMySQL::create_db(const QString& name) {
     // The client library dropped its create call; the statement does the same.
     const QByteArray sql = "CREATE DATABASE " + ToCp949(name);

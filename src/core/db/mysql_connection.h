@@ -20,15 +20,15 @@ QString ConnectFailureGuidance(int errorNumber);
 // runs again, except an INSERT that may have landed already: that one is reported.
 class cMySQL {
 public:
-    cMySQL();   // throws DbError 512 when the client library cannot give a handle
+    cMySQL();  // throws DbError 512 when the client library cannot give a handle
     ~cMySQL();
     cMySQL(const cMySQL&) = delete;
     cMySQL& operator=(const cMySQL&) = delete;
 
-    bool DoMemFree = false;   // free_result releases the last stored result at once
+    bool DoMemFree = false;  // free_result releases the last stored result at once
     bool NoMessage = false;
     bool InRealQuery = false;
-    unsigned int ConnectTimeout = 10;   // seconds; a dead address must not hold the window long
+    unsigned int ConnectTimeout = 10;  // seconds; a dead address must not hold the window long
 
     bool real_connect(const QString& host, const QString& user, const QString& password, const QString& db,
                       qint32 port = 0, const QString& unix_socket = QString(), quint32 clientFlags = 0,
@@ -88,7 +88,7 @@ public:
     static std::unique_ptr<ClientRecordset> BuildRecordset(st_mysql_res* result);
 
 private:
-    void keepResult(st_mysql_res* result);   // releases the previous one first
+    void keepResult(st_mysql_res* result);  // releases the previous one first
     void raiseIfFailed(int status, const char* operation) const;
     bool reconnect();
     // Runs a statement that adds rows inside a transaction of its own, so that a

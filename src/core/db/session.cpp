@@ -32,8 +32,8 @@ cMySQL* connection(int index, const char* procedure) {
 
 }  // namespace
 
-bool DBInit(const QString& host, const QString& user, const QString& password, const QString& db,
-            const QString& host2, qint16 logLevel, const QString& charSet) {
+bool DBInit(const QString& host, const QString& user, const QString& password, const QString& db, const QString& host2,
+            qint16 logLevel, const QString& charSet) {
     gDBIndex = 0;
     gSQLLogLevel = logLevel;
     try {
@@ -47,8 +47,9 @@ bool DBInit(const QString& host, const QString& user, const QString& password, c
         gSQLLogFullFile = files.fullPrefix;
         gSQLLogSlowFile = files.slow;
         bool numeric = false;
-        const double slow = GetSetting(gAppTitle, QStringLiteral("Config"), QStringLiteral("SQLSlowTime"),
-                                       QStringLiteral("3")).toDouble(&numeric);
+        const double slow =
+            GetSetting(gAppTitle, QStringLiteral("Config"), QStringLiteral("SQLSlowTime"), QStringLiteral("3"))
+                .toDouble(&numeric);
         gSQLSlowTime = numeric ? slow : 3;
         PurgeSqlLogs(logFolder, today);
 

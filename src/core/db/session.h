@@ -9,16 +9,16 @@
 
 // The process-wide database session: every statement of every window runs through the
 // functions below, which time it and write the statement logs.
-extern std::array<std::unique_ptr<cMySQL>, 2> gDB;   // 0: writes and insert id; 1: optional reader
-extern qint16 gDBIndex;                              // the connection that reads
-extern qint16 gSQLLogLevel;                          // 0, 1 or 2
-extern QString gSQLLogFile;                          // daily log
-extern QString gSQLLogFullFile;                      // hourly full log prefix (+ "HH.dat")
-extern QString gSQLLogSlowFile;                      // slow statements
-extern double gSQLSlowTime;                          // seconds
+extern std::array<std::unique_ptr<cMySQL>, 2> gDB;  // 0: writes and insert id; 1: optional reader
+extern qint16 gDBIndex;                             // the connection that reads
+extern qint16 gSQLLogLevel;                         // 0, 1 or 2
+extern QString gSQLLogFile;                         // daily log
+extern QString gSQLLogFullFile;                     // hourly full log prefix (+ "HH.dat")
+extern QString gSQLLogSlowFile;                     // slow statements
+extern double gSQLSlowTime;                         // seconds
 
-bool DBInit(const QString& host, const QString& user, const QString& password, const QString& db,
-            const QString& host2, qint16 logLevel, const QString& charSet);
+bool DBInit(const QString& host, const QString& user, const QString& password, const QString& db, const QString& host2,
+            qint16 logLevel, const QString& charSet);
 void DBClose();
 
 // SELECT into a result set that the caller walks and closes; returns the row count
@@ -26,7 +26,7 @@ void DBClose();
 qint32 SqlOpen(std::unique_ptr<ClientRecordset>& rs, const QString& sql);
 // INSERT, UPDATE, DELETE; the affected (changed) rows, 0 on failure.
 qint32 SqlExecute(const QString& sql, bool noMessage = false);
-QString SqlGetValue(const QString& sql);   // first field of the first row, or empty
+QString SqlGetValue(const QString& sql);  // first field of the first row, or empty
 qint32 SqlCount(const QString& table, const QString& condition);
 qint32 SqlInsertId();
 void SetDoMemFree(bool value);

@@ -69,7 +69,8 @@ QString ColumnSizeKey(const QString& table, const QString& column) {
 QString ColumnSizesQuery(const QStringList& tables) {
     QStringList quoted;
     for (const QString& table : tables) quoted << QLatin1Char('\'') + table + QLatin1Char('\'');
-    return QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH") +
+    return QStringLiteral(
+               "SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH") +
            QStringLiteral(" FROM information_schema.COLUMNS") +
            QStringLiteral(" WHERE TABLE_SCHEMA = DATABASE() AND CHARACTER_OCTET_LENGTH IS NOT NULL") +
            QStringLiteral(" AND TABLE_NAME IN (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');

@@ -43,7 +43,7 @@ struct TypedText {
     QString text;
 };
 struct TypedTextRefusal {
-    int field = -1;   // index into the texts checked
+    int field = -1;  // index into the texts checked
     QString message;
 };
 // The first text that cannot be stored as typed, with the message that names its field

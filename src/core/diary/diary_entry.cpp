@@ -10,13 +10,12 @@ const QString kLf = QStringLiteral("\n");
 }  // namespace
 
 QStringList DiaryGradeNames() {
-    return {QStringLiteral("0-대외"), QStringLiteral("1-사내"), QStringLiteral("2-개발"),
-            QStringLiteral("3-개인")};
+    return {QStringLiteral("0-대외"), QStringLiteral("1-사내"), QStringLiteral("2-개발"), QStringLiteral("3-개인")};
 }
 
 QString DiaryMemoTemplate() {
     return QStringList{QStringLiteral("[신규]"), QStringLiteral("  1."), QStringLiteral("[개선]"),
-                       QStringLiteral("  1."), QStringLiteral("  2."), QStringLiteral("[기타]"),
+                       QStringLiteral("  1."),   QStringLiteral("  2."), QStringLiteral("[기타]"),
                        QStringLiteral("  1.")}
         .join(kLf);
 }
@@ -53,10 +52,9 @@ QString DiaryLoadSql(qint32 seq) {
 
 QString DiaryInsertSql(const DiaryEntry& entry, const QString& writerId) {
     return QStringLiteral("INSERT INTO diary (writedate, writer, note, secret)") + QStringLiteral(" VALUES (") +
-           QStringLiteral(" '") + SqlDay(entry.writedate) + QStringLiteral("'") +
-           QStringLiteral(",'") + SqlEscape(writerId) + QStringLiteral("'") +
-           QStringLiteral(",'") + SqlEscape(DiaryNoteText(entry.memo)) + QStringLiteral("'") +
-           QStringLiteral(", ") + QString::number(entry.grade) + QStringLiteral(")");
+           QStringLiteral(" '") + SqlDay(entry.writedate) + QStringLiteral("'") + QStringLiteral(",'") +
+           SqlEscape(writerId) + QStringLiteral("'") + QStringLiteral(",'") + SqlEscape(DiaryNoteText(entry.memo)) +
+           QStringLiteral("'") + QStringLiteral(", ") + QString::number(entry.grade) + QStringLiteral(")");
 }
 
 QString DiaryPartInsertSql(qint32 seq, qint32 partCode) {

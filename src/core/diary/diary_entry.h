@@ -12,7 +12,7 @@ class ClientRecordset;
 struct DiaryEntry {
     QDate writedate;
     QString memo;
-    int grade = 0;   // index into DiaryGradeNames(), stored as diary.secret
+    int grade = 0;  // index into DiaryGradeNames(), stored as diary.secret
 };
 
 // The grades in list order; an entry stores the index of its grade.

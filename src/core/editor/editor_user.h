@@ -6,7 +6,7 @@
 struct EditorUser {
     QString id;
     QString name;
-    qint16 group = 0;        // 1 = development team
+    qint16 group = 0;  // 1 = development team
     qint16 dept = 0;
     bool levelZero = false;  // team leaders
 };
@@ -16,4 +16,4 @@ inline const QString kDevHeadUserId = QStringLiteral("pqa");
 // The consulting team leader also scores tests and files requests for customers.
 inline const QString kConsultLeaderUserId = QStringLiteral("tlm");
 
-EditorUser CurrentEditorUser();   // from gUserId, gUserName, gUserGroup, gUserDept, gUserLevelZero
+EditorUser CurrentEditorUser();  // from gUserId, gUserName, gUserGroup, gUserDept, gUserLevelZero

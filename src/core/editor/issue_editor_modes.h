@@ -13,14 +13,15 @@
 inline const QString kEditorCaption = QStringLiteral("개발요청");
 inline const QString kRequestAreaLockedMessage = QStringLiteral("※ 본인이 입력한 자료만 수정이 가능합니다.");
 inline const QString kAnswerAreaLockedMessage = QStringLiteral("※ 개발 담당자만 입력이 가능합니다.");
-inline const QString kUnconfirmedAnswerMessage = QStringLiteral("상담/영업팀장 [미확인건]이므로 답변을 입력할 수 없습니다.");
+inline const QString kUnconfirmedAnswerMessage =
+    QStringLiteral("상담/영업팀장 [미확인건]이므로 답변을 입력할 수 없습니다.");
 
 // How the window opens for request number idx (0 = a new request).
 struct EditorOpenMode {
     int editMode = EditModeNone;
     QString caption;
-    bool downloadAllVisible = false;        // btnFileDownloadAll
-    bool splitByDeveloperVisible = false;   // btnCopy(1), lblCopyedSEQ; fraCopyArea over fraArea(1)
+    bool downloadAllVisible = false;       // btnFileDownloadAll
+    bool splitByDeveloperVisible = false;  // btnCopy(1), lblCopyedSEQ; fraCopyArea over fraArea(1)
 };
 EditorOpenMode DecideOpenMode(qint32 idx, const EditorUser& user);
 
@@ -54,17 +55,18 @@ AreaState AnswerAreaFor(const QString& developer, int loadedAgreeSt, const Edito
 
 // Everything a load decides beyond copying the columns into the controls.
 struct EditorLoadModes {
-    bool lastEditHighlighted = false;      // lblField(3) blue: edited after registration
+    bool lastEditHighlighted = false;  // lblField(3) blue: edited after registration
     AreaState requestArea, answerArea;
-    bool productAndDeveloperFixed = false; // feasibility answered: cmbProducts(0), btnProductFind(0), cmbUsers(3) disabled
-    bool inHouseTest = false;              // cmbTestPoint, cmbTestPointDesc enabled
-    bool priorityReasonVisible = false;    // Label2(25), txtField(5)
-    bool asTagButtonsVisible = false;      // btnASText(0..2)
-    int testTypeIndex = 0;                 // cmbTestType position
-    bool bizLogHighlighted = false;        // btnBizLogTo yellow
-    std::array<bool, 3> fileOnServer{};    // txtFilePath(i) tag "FTP", btnSelectFile(i) disabled
-    bool downloadAllEnabled = false;       // btnFileDownloadAll
-    bool myDevVisible = false;             // btnMyDev
+    bool productAndDeveloperFixed =
+        false;                 // feasibility answered: cmbProducts(0), btnProductFind(0), cmbUsers(3) disabled
+    bool inHouseTest = false;  // cmbTestPoint, cmbTestPointDesc enabled
+    bool priorityReasonVisible = false;  // Label2(25), txtField(5)
+    bool asTagButtonsVisible = false;    // btnASText(0..2)
+    int testTypeIndex = 0;               // cmbTestType position
+    bool bizLogHighlighted = false;      // btnBizLogTo yellow
+    std::array<bool, 3> fileOnServer{};  // txtFilePath(i) tag "FTP", btnSelectFile(i) disabled
+    bool downloadAllEnabled = false;     // btnFileDownloadAll
+    bool myDevVisible = false;           // btnMyDev
 };
 EditorLoadModes DecideLoadModes(const IssueEditorRecord& record, const EditorUser& user);
 

@@ -93,6 +93,6 @@ DateProposal ProposeForEndDate(const QDate& endDate, int feasibilityCode, int pr
 }
 
 QDate ReleaseWednesdayFor(const QDate& endDate) {
-    const int weekday = endDate.dayOfWeek() % 7 + 1;   // Sunday = 1 .. Saturday = 7
+    const int weekday = endDate.dayOfWeek() % 7 + 1;  // Sunday = 1 .. Saturday = 7
     return weekday <= 3 ? endDate.addDays(4 - weekday) : endDate.addDays(7 + 4 - weekday);
 }

@@ -7,7 +7,7 @@
 // values; nothing means "leave that control as it is".
 
 inline const QString kASTagCaptions[3] = {QStringLiteral("긴급"), QStringLiteral("당일"), QStringLiteral("내일")};
-constexpr int kASTagDefault = 1;   // "당일": what choosing the A/S kind puts in front
+constexpr int kASTagDefault = 1;  // "당일": what choosing the A/S kind puts in front
 
 // Feasibility chosen while progress is undecided: the progress entry to select (by its
 // text) and, for an estimate, the work points that go with custom development.

@@ -5,7 +5,8 @@
 #include "core/support/leading_number.h"
 
 QString IssueEditorRecordQuery(qint32 idx) {
-    return QStringLiteral("SELECT *") + QStringLiteral(" FROM issues") + QStringLiteral(" WHERE idx=") + QString::number(idx);
+    return QStringLiteral("SELECT *") + QStringLiteral(" FROM issues") + QStringLiteral(" WHERE idx=") +
+           QString::number(idx);
 }
 
 IssueEditorRecord ReadIssueEditorRecord(const ClientRecordset& rs) {
@@ -73,10 +74,12 @@ DbError ReaderError() {
 std::optional<IssueEditorRecord> LoadIssueEditorRecord(qint32 idx, std::optional<DbError>* failure) {
     std::unique_ptr<ClientRecordset> rs;
     if (SqlOpen(rs, IssueEditorRecordQuery(idx)) < 1) {
-        const bool failed = !rs;   // a statement that ran hands back a result set, empty or not
+        const bool failed = !rs;  // a statement that ran hands back a result set, empty or not
         CloseRecordset(rs);
-        if (!failed) MsgInfo(MissingIssueMessage(idx));
-        else if (failure) *failure = ReaderError();
+        if (!failed)
+            MsgInfo(MissingIssueMessage(idx));
+        else if (failure)
+            *failure = ReaderError();
         return std::nullopt;
     }
     IssueEditorRecord record = ReadIssueEditorRecord(*rs);

@@ -13,24 +13,24 @@ inline constexpr int kUnknownDept = -1;
 // controls, as texts or numbers. Dates and date-times are the database's own texts.
 struct IssueEditorRecord {
     qint32 idx = 0;
-    QString rgstDttm, lastEditDttm;   // lastEditDttm is the save's concurrency token
+    QString rgstDttm, lastEditDttm;  // lastEditDttm is the save's concurrency token
     QString rgster, worker, helper;
-    int rgsterDept = kUnknownDept;    // the requester's department, from the user list
+    int rgsterDept = kUnknownDept;  // the requester's department, from the user list
     qint32 appcode = 0;
     QString custname, rgstConts;
     int reqType = 0, rgstStatus = 0;
-    int priority = 1;                 // 0 "상", 1 "중", 2 "하"
+    int priority = 1;  // 0 "상", 1 "중", 2 "하"
     QString priorityReason;
     int workyn = 0, workStatus = 0, agreeSt = 0;
     QString workConts;
-    QString ratePt = QStringLiteral("-1"), ratePtMemo;        // texts of the point lists
+    QString ratePt = QStringLiteral("-1"), ratePtMemo;  // texts of the point lists
     QString workRatePt = QStringLiteral("-1"), workRatePtMemo;
     int testverType = 0;
     int bugType = 0;
     QString bugConts, leaderMemo;
-    QString plandate, enddate;        // "yyyy-mm-dd" or empty
+    QString plandate, enddate;  // "yyyy-mm-dd" or empty
     qint32 bizseq = 0;
-    std::array<QString, 3> filenames; // stored names of the attachments, empty when none
+    std::array<QString, 3> filenames;  // stored names of the attachments, empty when none
 };
 
 QString IssueEditorRecordQuery(qint32 idx);

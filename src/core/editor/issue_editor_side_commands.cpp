@@ -4,7 +4,7 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kFirmMarkHead = QStringLiteral("*[우");   // "*[우1]", "*[우2]": 5 characters
+const QString kFirmMarkHead = QStringLiteral("*[우");  // "*[우1]", "*[우2]": 5 characters
 const QString kLooseMarkHead = QStringLiteral("[우");  // "[우3]", "[우4]": 4 characters
 }  // namespace
 
@@ -67,16 +67,16 @@ QString TimeStampText(const QDateTime& now) { return now.toString(QStringLiteral
 
 QString CompletionTimeText(const QString& requestText, const QTime& now) {
     const QString tag = requestText.left(4);
-    if (tag == QStringLiteral("[긴급]")) return QStringLiteral("완료예정시간: ") + QString::number(now.hour() + 1) +
-        QStringLiteral("시까지");
+    if (tag == QStringLiteral("[긴급]"))
+        return QStringLiteral("완료예정시간: ") + QString::number(now.hour() + 1) + QStringLiteral("시까지");
     if (tag == QStringLiteral("[당일]")) return QStringLiteral("완료예정시간: 17시까지");
     if (tag == QStringLiteral("[내일]")) return QStringLiteral("완료예정시간: 내일 17시까지");
     return QStringLiteral("완료예정시간: 00시까지");
 }
 
 QStringList AnswerTemplates() {
-    return {QStringLiteral("수요일 할당 예정"), QStringLiteral("개발팀장 답변:()"), QStringLiteral("논의예정"), QStringLiteral("이미 지원중"),
-            QStringLiteral("요청취소")};
+    return {QStringLiteral("수요일 할당 예정"), QStringLiteral("개발팀장 답변:()"), QStringLiteral("논의예정"),
+            QStringLiteral("이미 지원중"), QStringLiteral("요청취소")};
 }
 
 std::optional<QString> RequesterChangeRefusal(const QString& requester, const QStringList& activeUsers,
@@ -98,8 +98,7 @@ QString RequesterChoiceTitle() { return QStringLiteral("요청자") + QStringLit
 QString RequesterChoicePrompt(const QStringList& candidates) {
     QString prompt = QStringLiteral("요청자") + QLatin1Char(' ') + QStringLiteral("번호를 입력하세요.");
     for (qsizetype i = 0; i < candidates.size(); ++i)
-        prompt += kCrLf + kCrLf + QStringLiteral("  ") + QString::number(i + 1) + QStringLiteral(". ") +
-            candidates[i];
+        prompt += kCrLf + kCrLf + QStringLiteral("  ") + QString::number(i + 1) + QStringLiteral(". ") + candidates[i];
     return prompt;
 }
 
@@ -109,4 +108,3 @@ std::optional<QString> RequesterForNumber(const QString& typed, const QStringLis
     if (!ok || number < 1 || number > candidates.size()) return std::nullopt;
     return candidates[number - 1];
 }
-

@@ -14,7 +14,7 @@
 inline const QString kAlreadyMineMessage = QStringLiteral("이미 내 담당건입니다.");
 inline const QString kTakeOverOnlyUndecidedMessage =
     QStringLiteral("가능여부가 [미정]인 경우만 내 담당으로 변경가능합니다.") + QStringLiteral("\r\n\r\n") +
-        QStringLiteral("현 담당자에게 [미정]상태로 변경을 요청하세요.");
+    QStringLiteral("현 담당자에게 [미정]상태로 변경을 요청하세요.");
 inline const QString kTakeOverSaveQuestion = QStringLiteral("담당이 변경되었습니다. 지금 바로 저장할까요?");
 inline const QString kTakeOverSaveTitle = QStringLiteral("담당 변경완료");
 std::optional<QString> TakeOverRefusal(const QString& developer, int feasibilityPosition, const EditorUser& user);
@@ -26,10 +26,10 @@ bool SelfDeveloperAllowed(const QString& answer);
 
 // btnMyName(0), btnCustomerSelf: the requester files the request for himself, so it is no
 // in-house test any more.
-inline const QString kInHouseTestWorkPointMemo = QStringLiteral("사내테스트");   // cmbWorkPointDesc position 1
+inline const QString kInHouseTestWorkPointMemo = QStringLiteral("사내테스트");  // cmbWorkPointDesc position 1
 struct OwnRequestFill {
     QString customer;
-    bool clearWorkPointMemo = false;   // cmbWorkPointDesc back to its empty first entry
+    bool clearWorkPointMemo = false;  // cmbWorkPointDesc back to its empty first entry
 };
 OwnRequestFill OwnRequestFor(const QString& requester, const QString& workPointMemo);
 
@@ -67,4 +67,3 @@ QString RequesterChoiceTitle();
 QString RequesterChoicePrompt(const QStringList& candidates);
 // The candidate whose number (1..n) was typed; nothing for anything else.
 std::optional<QString> RequesterForNumber(const QString& typed, const QStringList& candidates);
-

@@ -1,7 +1,7 @@
 #include "core/editor/issue_save_checks.h"
 
-#include "core/requests/issue_codes.h"
 #include "core/editor/issue_editor_reactions.h"
+#include "core/requests/issue_codes.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ std::optional<SaveCheckFailure> CheckRequestArea(IssueEditorState& s) {
         return SaveCheckFailure{QStringLiteral("A/S요청은 첫줄에 [긴급] [당일] [내일] 중 하나를 입력해야 합니다."),
                                 EditorFocus::RequestText};
     if (s.priority == PriorityHigh && s.priorityReason.isEmpty())
-        return SaveCheckFailure{QStringLiteral("중요도가 [상]일 경우 사유를 입력해야 합니다."), EditorFocus::PriorityReason};
+        return SaveCheckFailure{QStringLiteral("중요도가 [상]일 경우 사유를 입력해야 합니다."),
+                                EditorFocus::PriorityReason};
     return std::nullopt;
 }
 
@@ -80,11 +81,9 @@ QString PriorityMarksFor(int progressCode, const QString& answer) {
     QString out = answer;
     const bool notProceeding = progressCode == WorkOnHold || progressCode == WorkImpossible;
     if (notProceeding && out.contains(QStringLiteral("[우"))) {
-        for (int n = 1; n <= 4; ++n)
-            out.replace(QStringLiteral("[우%1]").arg(n), QStringLiteral("(우%1)").arg(n));
+        for (int n = 1; n <= 4; ++n) out.replace(QStringLiteral("[우%1]").arg(n), QStringLiteral("(우%1)").arg(n));
     } else if (!notProceeding && out.contains(QStringLiteral("(우"))) {
-        for (int n = 1; n <= 4; ++n)
-            out.replace(QStringLiteral("(우%1)").arg(n), QStringLiteral("[우%1]").arg(n));
+        for (int n = 1; n <= 4; ++n) out.replace(QStringLiteral("(우%1)").arg(n), QStringLiteral("[우%1]").arg(n));
     }
     return out;
 }
@@ -101,7 +100,9 @@ SaveCheckOutcome CheckIssueBeforeSave(IssueEditorState state) {
 
 TypedText EditorTypedText(EditorFocus control, const QString& text) {
     const QString issues = QStringLiteral("issues");
-    auto typed = [&](const QString& caption, const QString& column) { return TypedText{caption, issues, column, text}; };
+    auto typed = [&](const QString& caption, const QString& column) {
+        return TypedText{caption, issues, column, text};
+    };
     switch (control) {
     case EditorFocus::Customer: return typed(QStringLiteral("요청업체"), QStringLiteral("custname"));
     case EditorFocus::RequestText:

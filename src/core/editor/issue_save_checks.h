@@ -10,8 +10,20 @@
 // The save's checks in their fixed order, with the tidying of texts between them.
 
 enum class EditorFocus {
-    None, Product, RequestText, PriorityReason, Progress, PlanDate, EndDate,
-    Customer, Answer, WorkPointMemo, TestPointMemo, BugMemo, LeaderMemo, CopyRequestText
+    None,
+    Product,
+    RequestText,
+    PriorityReason,
+    Progress,
+    PlanDate,
+    EndDate,
+    Customer,
+    Answer,
+    WorkPointMemo,
+    TestPointMemo,
+    BugMemo,
+    LeaderMemo,
+    CopyRequestText
 };
 
 struct SaveCheckFailure {
@@ -23,7 +35,7 @@ struct SaveCheckOutcome {
     // The state with the texts tidied by the steps that ran; the window writes them back
     // even when a check failed.
     IssueEditorState state;
-    std::optional<SaveCheckFailure> failure;   // the first failing check; nothing = save
+    std::optional<SaveCheckFailure> failure;  // the first failing check; nothing = save
 };
 SaveCheckOutcome CheckIssueBeforeSave(IssueEditorState state);
 

@@ -106,7 +106,8 @@ std::vector<MergeRow> CompareForMerge(const MergeValues& loaded, const MergeValu
     std::vector<MergeRow> rows;
     for (int i = 0; i < kMergeFieldCount; ++i) {
         const MergeDecision decision = DecideMergeField(loaded[i], theirs[i], mine[i]);
-        if (decision != MergeDecision::Unchanged) rows.push_back({MergeField(i), loaded[i], theirs[i], mine[i], decision});
+        if (decision != MergeDecision::Unchanged)
+            rows.push_back({MergeField(i), loaded[i], theirs[i], mine[i], decision});
     }
     return rows;
 }

@@ -11,9 +11,32 @@
 // other user stored it, and as the user left it. Values are compared as the statement
 // writes them (codes and numbers in decimal, dates "yyyy-mm-dd", texts with CR LF).
 enum class MergeField : int {
-    Product, Requester, Customer, RequestText, ReqType, RgstStatus, Priority, PriorityReason,
-    Worker, Helper, Workyn, Answer, WorkStatus, PlanDate, EndDate, TestPoint, TestPointMemo,
-    WorkPoint, WorkPointMemo, BugType, BugMemo, BizSeq, LeaderMemo, File1, File2, File3,
+    Product,
+    Requester,
+    Customer,
+    RequestText,
+    ReqType,
+    RgstStatus,
+    Priority,
+    PriorityReason,
+    Worker,
+    Helper,
+    Workyn,
+    Answer,
+    WorkStatus,
+    PlanDate,
+    EndDate,
+    TestPoint,
+    TestPointMemo,
+    WorkPoint,
+    WorkPointMemo,
+    BugType,
+    BugMemo,
+    BizSeq,
+    LeaderMemo,
+    File1,
+    File2,
+    File3,
 };
 inline constexpr int kMergeFieldCount = int(MergeField::File3) + 1;
 using MergeValues = std::array<QString, kMergeFieldCount>;
@@ -25,10 +48,10 @@ MergeValues StoredMergeValues(const IssueEditorRecord& row);
 MergeValues EditorMergeValues(const IssueEditorState& state, const MergeValues& loaded);
 
 enum class MergeDecision {
-    Unchanged,    // nobody changed it, or both made the same change: not shown
-    TakeTheirs,   // only the other user changed it
-    TakeMine,     // only this user changed it
-    Ask,          // both changed it differently: the user picks
+    Unchanged,   // nobody changed it, or both made the same change: not shown
+    TakeTheirs,  // only the other user changed it
+    TakeMine,    // only this user changed it
+    Ask,         // both changed it differently: the user picks
 };
 MergeDecision DecideMergeField(const QString& loaded, const QString& theirs, const QString& mine);
 
@@ -42,7 +65,7 @@ struct MergeRow {
     MergeField field;
     QString loaded, theirs, mine;
     MergeDecision decision;
-    MergeChoice choice = MergeChoice::Undecided;   // only for Ask
+    MergeChoice choice = MergeChoice::Undecided;  // only for Ask
 };
 // The fields somebody changed, in the editor's order.
 std::vector<MergeRow> CompareForMerge(const MergeValues& loaded, const MergeValues& theirs, const MergeValues& mine);

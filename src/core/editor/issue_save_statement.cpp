@@ -1,9 +1,9 @@
 #include "core/editor/issue_save_statement.h"
 
 #include "core/db/session.h"
-#include "core/requests/issue_codes.h"
 #include "core/editor/last_edit_time.h"
 #include "core/editor/leader_confirmation.h"
+#include "core/requests/issue_codes.h"
 #include "core/support/leading_number.h"
 
 #include <QStringList>
@@ -27,12 +27,12 @@ struct SaveValues {
 enum class OnInsert { Always, IfFirstAnswer, Never };
 enum class OnUpdate {
     Always,
-    KnownCode,            // kept as stored when the list shows none of its entries
+    KnownCode,  // kept as stored when the list shows none of its entries
     IfRequesterChanged,
     IfAgreeChanged,
-    IfNamed,              // a newly uploaded file's name; empty means none
+    IfNamed,  // a newly uploaded file's name; empty means none
     IfFirstAnswer,
-    Never,                // written by the INSERT only, or by the lock's own expression
+    Never,  // written by the INSERT only, or by the lock's own expression
 };
 
 // One column of the request as the editor saves it. The INSERT and the UPDATE are both
@@ -40,8 +40,8 @@ enum class OnUpdate {
 // other. The separators keep the INSERT's text as it has always been written.
 struct SavedColumn {
     const char* name;
-    const char* nameSeparator;    // before the name in the INSERT's column list
-    const char* valueSeparator;   // before the value in the INSERT's VALUES
+    const char* nameSeparator;   // before the name in the INSERT's column list
+    const char* valueSeparator;  // before the value in the INSERT's VALUES
     OnInsert onInsert;
     OnUpdate onUpdate;
     QString (*value)(const SaveValues&);
@@ -64,24 +64,18 @@ const SavedColumn kSavedColumns[] = {
      [](const SaveValues& v) { return Code(v.s.rgstStatus); }},
     {"agree_st", ", ", ", ", OnInsert::Always, OnUpdate::IfAgreeChanged,
      [](const SaveValues& v) { return Code(v.agree); }},
-    {"worker", ", ", ",", OnInsert::Always, OnUpdate::Always,
-     [](const SaveValues& v) { return Quoted(v.s.worker); }},
-    {"priority", ", ", ",", OnInsert::Always, OnUpdate::Always,
-     [](const SaveValues& v) { return Code(v.s.priority); }},
+    {"worker", ", ", ",", OnInsert::Always, OnUpdate::Always, [](const SaveValues& v) { return Quoted(v.s.worker); }},
+    {"priority", ", ", ",", OnInsert::Always, OnUpdate::Always, [](const SaveValues& v) { return Code(v.s.priority); }},
     {"priority_reason", ", ", ",", OnInsert::Always, OnUpdate::Always,
      [](const SaveValues& v) { return Quoted(v.s.priorityReason); }},
-    {"helper", ", ", ",", OnInsert::Always, OnUpdate::Always,
-     [](const SaveValues& v) { return Quoted(v.s.helper); }},
-    {"workyn", ", ", ", ", OnInsert::Always, OnUpdate::KnownCode,
-     [](const SaveValues& v) { return Code(v.s.workyn); }},
+    {"helper", ", ", ",", OnInsert::Always, OnUpdate::Always, [](const SaveValues& v) { return Quoted(v.s.helper); }},
+    {"workyn", ", ", ", ", OnInsert::Always, OnUpdate::KnownCode, [](const SaveValues& v) { return Code(v.s.workyn); }},
     {"work_conts", ", ", ",", OnInsert::Always, OnUpdate::Always,
      [](const SaveValues& v) { return Quoted(v.s.answer); }},
     {"work_status", ", ", ", ", OnInsert::Always, OnUpdate::KnownCode,
      [](const SaveValues& v) { return Code(v.s.workStatus); }},
-    {"plandate", ", ", ",", OnInsert::Always, OnUpdate::Always,
-     [](const SaveValues& v) { return Date(v.s.planDate); }},
-    {"enddate", ", ", ",", OnInsert::Always, OnUpdate::Always,
-     [](const SaveValues& v) { return Date(v.s.endDate); }},
+    {"plandate", ", ", ",", OnInsert::Always, OnUpdate::Always, [](const SaveValues& v) { return Date(v.s.planDate); }},
+    {"enddate", ", ", ",", OnInsert::Always, OnUpdate::Always, [](const SaveValues& v) { return Date(v.s.endDate); }},
     {"rate_pt", ", ", ", ", OnInsert::Always, OnUpdate::Always,
      [](const SaveValues& v) { return Number(v.s.testPoint); }},
     {"rate_pt_memo", ", ", ",", OnInsert::Always, OnUpdate::Always,
@@ -94,8 +88,7 @@ const SavedColumn kSavedColumns[] = {
      [](const SaveValues& v) { return Code(v.s.bugType); }},
     {"bug_conts", ", ", ",", OnInsert::Always, OnUpdate::Always,
      [](const SaveValues& v) { return Quoted(v.s.bugMemo); }},
-    {"bizseq", ", ", ", ", OnInsert::Always, OnUpdate::Always,
-     [](const SaveValues& v) { return Number(v.s.bizSeq); }},
+    {"bizseq", ", ", ", ", OnInsert::Always, OnUpdate::Always, [](const SaveValues& v) { return Number(v.s.bizSeq); }},
     // The UPDATE moves the lock's time with its own expression, at the end.
     {"last_edit_dttm", ",", ",", OnInsert::Always, OnUpdate::Never,
      [](const SaveValues&) { return QStringLiteral("now()"); }},

@@ -19,6 +19,6 @@ int AgreeForInsert(int reqType);
 int AgreeForUpdate(const IssueEditorState& state, const EditorUser& user);
 
 // Shown when the statement changed no row.
-inline const QString kIssueSaveFailedMessage =
-    QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.") + QStringLiteral("\r\n\r\n") +
-    QStringLiteral("다른 사람이 동시에 수정한 경우일 수도 있습니다.");
+inline const QString kIssueSaveFailedMessage = QStringLiteral("수정된 내용이 없거나, 자료저장을 실패하였습니다.") +
+                                               QStringLiteral("\r\n\r\n") +
+                                               QStringLiteral("다른 사람이 동시에 수정한 경우일 수도 있습니다.");

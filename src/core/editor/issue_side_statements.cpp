@@ -5,9 +5,9 @@
 
 QString WorkScheduleQuery(const QString& developer) {
     return QStringLiteral("SELECT plandate, count(*) cnt") + QStringLiteral(" FROM issues") +
-        QStringLiteral(" where worker='") + SqlEscape(developer) + QStringLiteral("'") +
-        QStringLiteral(" and work_status=1") + QStringLiteral(" group by plandate") +
-        QStringLiteral(" order by plandate");
+           QStringLiteral(" where worker='") + SqlEscape(developer) + QStringLiteral("'") +
+           QStringLiteral(" and work_status=1") + QStringLiteral(" group by plandate") +
+           QStringLiteral(" order by plandate");
 }
 
 QString WorkScheduleText(const QList<ScheduleDay>& days) {
@@ -19,10 +19,11 @@ QString WorkScheduleText(const QList<ScheduleDay>& days) {
 
 QString TestVersionStatement(qint32 idx, int testType) {
     return QStringLiteral("update issues set") + QStringLiteral(" testver_type = ") + QString::number(testType) +
-        QStringLiteral(" , testver_dttm = now()") + MoveLastEditTime() + QStringLiteral(" where idx = ") + QString::number(idx);
+           QStringLiteral(" , testver_dttm = now()") + MoveLastEditTime() + QStringLiteral(" where idx = ") +
+           QString::number(idx);
 }
 
 QString LeaderMemoStatement(qint32 idx, const QString& memo) {
     return QStringLiteral("update issues set") + QStringLiteral(" leadermemo='") + SqlEscape(memo) +
-        QStringLiteral("'") + MoveLastEditTime() + QStringLiteral(" where idx = ") + QString::number(idx);
+           QStringLiteral("'") + MoveLastEditTime() + QStringLiteral(" where idx = ") + QString::number(idx);
 }

@@ -51,9 +51,10 @@ QString NoticeText(qint32 idx, const QStringList& events, const QString& summary
 
 // The request text may be long: only its start is read back.
 QString NoticePollQuery(const QString& since) {
-    return QStringLiteral("SELECT idx, rgster, worker, work_status, agree_st,"
-                          " reply_dttm <> '0000-00-00 00:00:00' AS answered,"
-                          " LEFT(rgst_conts, %1) AS conts, last_edit_dttm, now() AS svrtime FROM issues")
+    return QStringLiteral(
+               "SELECT idx, rgster, worker, work_status, agree_st,"
+               " reply_dttm <> '0000-00-00 00:00:00' AS answered,"
+               " LEFT(rgst_conts, %1) AS conts, last_edit_dttm, now() AS svrtime FROM issues")
                .arg(kSummaryLength + 20) +
            QStringLiteral(" WHERE last_edit_dttm >= '") + SqlEscape(since) +
            QStringLiteral("' ORDER BY last_edit_dttm, idx");
@@ -61,7 +62,8 @@ QString NoticePollQuery(const QString& since) {
 
 // Only what a later look compares: a developer may own thousands of requests.
 QString NoticeBaselineQuery(NoticeRole role, const QString& userName) {
-    return QStringLiteral("SELECT idx, work_status, agree_st, reply_dttm <> '0000-00-00 00:00:00' AS answered FROM issues") +
+    return QStringLiteral(
+               "SELECT idx, work_status, agree_st, reply_dttm <> '0000-00-00 00:00:00' AS answered FROM issues") +
            (role == NoticeRole::Developer ? QStringLiteral(" WHERE worker = '") : QStringLiteral(" WHERE rgster = '")) +
            SqlEscape(userName) + QStringLiteral("'");
 }

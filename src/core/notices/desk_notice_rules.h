@@ -21,8 +21,8 @@ struct NoticeRow {
     QString worker;
     int workStatus = 0;
     int agreeSt = 0;
-    bool answered = false;   // reply_dttm set: the first answer was saved
-    QString summary;         // start of the request text
+    bool answered = false;  // reply_dttm set: the first answer was saved
+    QString summary;        // start of the request text
 };
 
 // What a look remembers of a request that is the user's own.

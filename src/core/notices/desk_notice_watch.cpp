@@ -52,8 +52,10 @@ std::optional<QList<DeskNotice>> DeskNoticeWatch::Poll() {
             seen == own_.constEnd() ? std::nullopt : std::optional<NoticeSeen>(*seen);
         const QStringList events = NoticeEvents(role_, userName_, before, row);
         if (!events.isEmpty()) notices.append({row.idx, NoticeText(row.idx, events, row.summary)});
-        if (IsOwnRequest(role_, userName_, row)) own_.insert(row.idx, SeenOf(row));
-        else own_.remove(row.idx);
+        if (IsOwnRequest(role_, userName_, row))
+            own_.insert(row.idx, SeenOf(row));
+        else
+            own_.remove(row.idx);
     }
     CloseRecordset(rs);
     // The same second is read again next time (a change may still land in it); a change

@@ -27,6 +27,6 @@ public:
 private:
     NoticeRole role_;
     QString userName_;
-    QString since_;                      // server time from which the next poll reads
-    QHash<qint32, NoticeSeen> own_;      // the user's requests as last seen
+    QString since_;                  // server time from which the next poll reads
+    QHash<qint32, NoticeSeen> own_;  // the user's requests as last seen
 };

@@ -20,7 +20,11 @@ void SetClockOverride(const QDateTime& value) { fixedNow() = value; }
 
 quint64 TickCount() {
     if (tickSource()) return tickSource()();
-    static QElapsedTimer timer = [] { QElapsedTimer t; t.start(); return t; }();
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
     return quint64(timer.elapsed());
 }
 

@@ -7,7 +7,7 @@
 // (a Monday, a month end) or make a statement take exactly 3 seconds.
 QDateTime Now();
 QDate Today();
-void SetClockOverride(const QDateTime& fixedNow);   // invalid = the real clock again
+void SetClockOverride(const QDateTime& fixedNow);  // invalid = the real clock again
 
 quint64 TickCount();                                  // milliseconds, monotonic
 void SetTickSource(std::function<quint64()> source);  // empty = the real tick count

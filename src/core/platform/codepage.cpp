@@ -11,8 +11,8 @@ namespace {
 // Conversion tables built once from iconv: decoding every lead/trail byte pair by table
 // lookup is many times faster than one iconv call per database field.
 struct Cp949Tables {
-    std::vector<char16_t> decode;      // (lead - 0x81) * 256 + trail -> UTF-16, 0 = invalid
-    std::vector<quint16> encode;       // UTF-16 code unit -> cp949 pair (lead << 8 | trail), 0 = none
+    std::vector<char16_t> decode;  // (lead - 0x81) * 256 + trail -> UTF-16, 0 = invalid
+    std::vector<quint16> encode;   // UTF-16 code unit -> cp949 pair (lead << 8 | trail), 0 = none
 
     Cp949Tables() : decode(126 * 256, 0), encode(65536, 0) {
         iconv_t cd = iconv_open("UTF-16LE", "CP949");
@@ -26,7 +26,7 @@ struct Cp949Tables {
                 size_t inLeft = 2, outLeft = sizeof out;
                 iconv(cd, nullptr, nullptr, nullptr, nullptr);
                 if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1) || inLeft != 0) continue;
-                if (sizeof out - outLeft != 2) continue;   // pairs that decode outside the BMP do not occur
+                if (sizeof out - outLeft != 2) continue;  // pairs that decode outside the BMP do not occur
                 const char16_t unit = char16_t(quint8(out[0]) | (quint8(out[1]) << 8));
                 decode[size_t(lead - 0x81) * 256 + trail] = unit;
                 if (encode[unit] == 0) encode[unit] = quint16((lead << 8) | trail);
@@ -55,7 +55,7 @@ QByteArray ToCp949(const QString& text) {
             out.append(char(pair >> 8));
             out.append(char(pair & 0xFF));
         } else {
-            out.append('?');   // what the Windows conversion writes for an unmappable character
+            out.append('?');  // what the Windows conversion writes for an unmappable character
         }
     }
     return out;

@@ -47,7 +47,7 @@ struct PeImage {
             const quint32 extent = qMax(s.virtualSize, s.rawSize);
             if (rva >= s.virtualAddress && rva - s.virtualAddress < extent) {
                 const quint32 inSection = rva - s.virtualAddress;
-                if (inSection >= s.rawSize) return std::nullopt;   // not stored in the file
+                if (inSection >= s.rawSize) return std::nullopt;  // not stored in the file
                 return qint64(s.rawOffset) + inSection;
             }
         }
@@ -56,9 +56,9 @@ struct PeImage {
 };
 
 std::optional<PeImage> readHeaders(const Bytes& b) {
-    if (b.u16(0) != 0x5A4Du) return std::nullopt;   // "MZ"
+    if (b.u16(0) != 0x5A4Du) return std::nullopt;  // "MZ"
     const auto peOffset = b.u32(0x3C);
-    if (!peOffset || b.u32(*peOffset) != 0x00004550u) return std::nullopt;   // "PE\0\0"
+    if (!peOffset || b.u32(*peOffset) != 0x00004550u) return std::nullopt;  // "PE\0\0"
     const qint64 coff = qint64(*peOffset) + 4;
     const auto sectionCount = b.u16(coff + 2);
     const auto optionalSize = b.u16(coff + 16);
@@ -67,10 +67,10 @@ std::optional<PeImage> readHeaders(const Bytes& b) {
     if (!sectionCount || !optionalSize || !magic) return std::nullopt;
     qint64 directories = 0;
     qint64 directoryCountAt = 0;
-    if (*magic == 0x10B) {          // PE32
+    if (*magic == 0x10B) {  // PE32
         directoryCountAt = optional + 92;
         directories = optional + 96;
-    } else if (*magic == 0x20B) {   // PE32+
+    } else if (*magic == 0x20B) {  // PE32+
         directoryCountAt = optional + 108;
         directories = optional + 112;
     } else {
@@ -121,7 +121,7 @@ std::optional<std::pair<qint64, quint32>> versionResource(const Bytes& b, const 
     const auto root = image.fileOffset(image.resourceRva);
     if (!root) return std::nullopt;
     std::optional<quint32> target = directoryEntry(b, *root, kVersionResourceType);
-    for (int level = 0; level < 2 && target; ++level) {   // type -> name -> language
+    for (int level = 0; level < 2 && target; ++level) {  // type -> name -> language
         if (!(*target & kSubdirectoryBit)) return std::nullopt;
         target = directoryEntry(b, *root + (*target & ~kSubdirectoryBit), std::nullopt);
     }
@@ -150,7 +150,7 @@ QByteArray readWhole(const QString& path) {
 
 bool hasVersionInfoKey(const QByteArray& bytes, qint64 at) {
     static const QString key = QStringLiteral("VS_VERSION_INFO");
-    for (qsizetype i = 0; i <= key.size(); ++i) {   // including the terminating zero
+    for (qsizetype i = 0; i <= key.size(); ++i) {  // including the terminating zero
         const qint64 pos = at + 2 * i;
         if (pos + 2 > bytes.size()) return false;
         const char16_t unit = char16_t(quint8(bytes[pos]) | (quint8(bytes[pos + 1]) << 8));

@@ -8,17 +8,17 @@
 #include <QSaveFile>
 
 namespace {
-constexpr long kConnectTimeoutSeconds = 5;      // covers the login as well
-constexpr long kResponseTimeoutSeconds = 20;    // a server that stops answering commands
-constexpr long kAcceptTimeoutMs = 10000;        // active mode: the server must call back
-constexpr long kStallSeconds = 30;              // below 1 byte/s for this long = dead
-constexpr long kBufferBytes = 100 * 1024;       // small buffers make libcurl's FTP slow
+constexpr long kConnectTimeoutSeconds = 5;    // covers the login as well
+constexpr long kResponseTimeoutSeconds = 20;  // a server that stops answering commands
+constexpr long kAcceptTimeoutMs = 10000;      // active mode: the server must call back
+constexpr long kStallSeconds = 30;            // below 1 byte/s for this long = dead
+constexpr long kBufferBytes = 100 * 1024;     // small buffers make libcurl's FTP slow
 
 size_t discardBody(char*, size_t size, size_t count, void*) { return size * count; }
 
 struct UploadSource {
     QFile* file = nullptr;
-    bool started = false;      // the server accepted the file and asked for data
+    bool started = false;  // the server accepted the file and asked for data
     bool readFailed = false;
 };
 
@@ -44,7 +44,7 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target) {
     const qint64 written = sink->file->write(data, qint64(size * count));
     if (written != qint64(size * count)) {
         sink->writeFailed = true;
-        return 0;   // aborts the transfer
+        return 0;  // aborts the transfer
     }
     sink->received += written;
     return size * count;
@@ -69,7 +69,7 @@ struct FtpClient::Session {
     CurlEasy easy = NewCurlEasy();
     FtpEndpoint endpoint;
     bool connected = false;
-    QByteArray homePath;   // where the login put us, for commands that need a full path
+    QByteArray homePath;  // where the login put us, for commands that need a full path
     char errorText[CURL_ERROR_SIZE] = {};
 
     // A fresh set of options on the same handle: libcurl keeps the logged-in connection.
@@ -105,8 +105,8 @@ struct FtpClient::Session {
     FtpOutcome perform(CURL* h, FtpFailure kind) {
         const CURLcode result = curl_easy_perform(h);
         if (result == CURLE_OK) return {};
-        const QString why = errorText[0] ? QString::fromLocal8Bit(errorText)
-                                         : QString::fromUtf8(curl_easy_strerror(result));
+        const QString why =
+            errorText[0] ? QString::fromLocal8Bit(errorText) : QString::fromUtf8(curl_easy_strerror(result));
         return failure(kind, int(result), why);
     }
 
@@ -126,7 +126,7 @@ FtpOutcome FtpClient::connect(const FtpEndpoint& endpoint) {
     if (!s.easy) return failure(FtpFailure::NoSession, 0, QStringLiteral("libcurl could not make a handle"));
     s.endpoint = endpoint;
     CURL* h = s.prepare(QString());
-    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);   // log in, transfer nothing
+    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);  // log in, transfer nothing
     const FtpOutcome outcome = s.perform(h, FtpFailure::Connect);
     if (!outcome.ok()) return outcome;
     const char* home = nullptr;

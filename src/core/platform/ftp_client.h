@@ -15,23 +15,23 @@ struct FtpEndpoint {
     int port = 21;
     QString user;
     QString password;
-    bool passive = true;   // false: active mode, the server connects back to us
+    bool passive = true;  // false: active mode, the server connects back to us
 };
 
 enum class FtpFailure {
     None,
-    NoSession,      // libcurl could not make a handle, or no successful connect yet
-    Connect,        // server unreachable, silent or refusing the login
-    RemoteOpen,     // the server refused to start the transfer (missing file, bad path)
-    Transfer,       // the transfer began and broke off
-    LocalFile,      // the local file could not be read or written
-    Command,        // a command (DELE) was refused
+    NoSession,   // libcurl could not make a handle, or no successful connect yet
+    Connect,     // server unreachable, silent or refusing the login
+    RemoteOpen,  // the server refused to start the transfer (missing file, bad path)
+    Transfer,    // the transfer began and broke off
+    LocalFile,   // the local file could not be read or written
+    Command,     // a command (DELE) was refused
 };
 
 struct FtpOutcome {
     FtpFailure failure = FtpFailure::None;
-    int code = 0;          // libcurl's error number, or the local file error
-    QString detail;        // why, for logs and messages
+    int code = 0;    // libcurl's error number, or the local file error
+    QString detail;  // why, for logs and messages
     bool ok() const { return failure == FtpFailure::None; }
 };
 
@@ -56,6 +56,6 @@ public:
     FtpOutcome size(const QString& remotePath, qint64& bytes);
 
 private:
-    struct Session;   // the libcurl handle stays inside the platform layer
+    struct Session;  // the libcurl handle stays inside the platform layer
     std::unique_ptr<Session> session_;
 };

@@ -9,9 +9,9 @@
 
 namespace {
 constexpr long kConnectTimeoutSeconds = 3;
-constexpr long kGetTimeoutSeconds = 5;           // address lists and version texts are tiny
+constexpr long kGetTimeoutSeconds = 5;  // address lists and version texts are tiny
 constexpr long kDownloadTimeoutSeconds = 600;
-constexpr long kStallSeconds = 5;                // below 1 byte/s for this long = dead
+constexpr long kStallSeconds = 5;  // below 1 byte/s for this long = dead
 
 struct ListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
@@ -25,7 +25,7 @@ size_t appendToBuffer(char* data, size_t size, size_t count, void* target) {
 
 size_t appendToFile(char* data, size_t size, size_t count, void* target) {
     const qint64 written = static_cast<QSaveFile*>(target)->write(data, qint64(size * count));
-    return written == qint64(size * count) ? size * count : 0;   // 0 aborts the transfer
+    return written == qint64(size * count) ? size * count : 0;  // 0 aborts the transfer
 }
 
 // Non-ASCII path parts (the update folder is Korean) must go out percent-encoded.
@@ -90,7 +90,7 @@ bool HttpDownload(const QString& url, const QString& path, QString* error) {
     HeaderList headers;
     CurlEasy easy = newRequest(address, headers, kDownloadTimeoutSeconds);
     if (!easy) return fail(QStringLiteral("libcurl could not start a request"));
-    curl_easy_setopt(easy.get(), CURLOPT_FAILONERROR, 1L);   // an error page is not the file
+    curl_easy_setopt(easy.get(), CURLOPT_FAILONERROR, 1L);  // an error page is not the file
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, appendToFile);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &file);
     const CURLcode result = curl_easy_perform(easy.get());

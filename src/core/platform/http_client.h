@@ -7,9 +7,9 @@
 // Responses are never taken from a cache.
 
 struct HttpResponse {
-    int status = 0;      // 0 when no answer came (no connection, time-out)
+    int status = 0;  // 0 when no answer came (no connection, time-out)
     QByteArray body;
-    QString error;       // why no answer came
+    QString error;  // why no answer came
 };
 
 // `userAgent` empty = libcurl's own.

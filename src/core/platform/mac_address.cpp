@@ -33,8 +33,7 @@ QList<NetworkAdapter> systemAdapters() {
             adapter.hardwareAddress = readHardwareAddress(name);
         }
         if (entry->ifa_flags & IFF_LOOPBACK) adapter.isLoopback = true;
-        if (entry->ifa_addr &&
-            (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6))
+        if (entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6))
             adapter.hasIpAddress = true;
     }
     freeifaddrs(list);

@@ -6,7 +6,7 @@
 // hexadecimal digits without separators.
 struct NetworkAdapter {
     QString name;
-    QString hardwareAddress;   // as the system reports it, e.g. "02:fc:00:00:00:01"
+    QString hardwareAddress;  // as the system reports it, e.g. "02:fc:00:00:00:01"
     bool hasIpAddress = false;
     bool isLoopback = false;
 };
@@ -21,4 +21,4 @@ QString ChooseMacAddress(const QList<NetworkAdapter>& adapters);
 
 // This computer's address; tests fix it with SetMacAddressOverride.
 QString GetMyMacAddress();
-void SetMacAddressOverride(const QString& mac);   // empty = ask the system again
+void SetMacAddressOverride(const QString& mac);  // empty = ask the system again

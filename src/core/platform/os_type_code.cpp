@@ -3,8 +3,7 @@
 int OsTypeCode(const OsVersionInfo& os) {
     using Platform = OsVersionInfo::Platform;
     switch (os.platform) {
-    case Platform::Win32s:
-        return 1;
+    case Platform::Win32s: return 1;
     case Platform::Windows9x:
         if (os.build >= 3000) return 30;
         if (os.build >= 1998) return 20;
@@ -23,8 +22,7 @@ int OsTypeCode(const OsVersionInfo& os) {
         if (os.build >= 2500) return (os.suiteMask & kSuitePersonal) ? 62 : 64;
         if (os.build >= 2000) return 50;
         return 40;
-    case Platform::Other:
-        break;
+    case Platform::Other: break;
     }
     return -1;
 }

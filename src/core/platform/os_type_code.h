@@ -7,7 +7,7 @@ struct OsVersionInfo {
     Platform platform = Platform::Other;
     int build = 0;
     int minor = 0;
-    bool workstation = true;     // product type: workstation, otherwise a server edition
+    bool workstation = true;  // product type: workstation, otherwise a server edition
     unsigned suiteMask = 0;
 };
 

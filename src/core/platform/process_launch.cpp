@@ -13,8 +13,7 @@ void prepare(QProcess& process, const QString& program, const QStringList& argum
 }
 }  // namespace
 
-bool StartDetached(const QString& program, const QStringList& arguments, const QString& workingFolder,
-                   QString* error) {
+bool StartDetached(const QString& program, const QStringList& arguments, const QString& workingFolder, QString* error) {
     QProcess process;
     prepare(process, program, arguments, workingFolder);
     if (process.startDetached()) return true;
@@ -23,7 +22,7 @@ bool StartDetached(const QString& program, const QStringList& arguments, const Q
 }
 
 std::optional<int> StartAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder,
-                 QString* error) {
+                                QString* error) {
     QProcess process;
     prepare(process, program, arguments, workingFolder);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -38,6 +37,6 @@ std::optional<int> StartAndWait(const QString& program, const QStringList& argum
 
 bool MakeExecutable(const QString& path) {
     const QFile::Permissions permissions = QFile::permissions(path);
-    return QFile::setPermissions(path, permissions | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup |
-                                           QFile::ExeOther);
+    return QFile::setPermissions(path,
+                                 permissions | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther);
 }

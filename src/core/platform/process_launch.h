@@ -13,7 +13,7 @@ bool StartDetached(const QString& program, const QStringList& arguments, const Q
 // Starts the program and waits until it has exited: its exit code (-1 when it crashed), or
 // nothing when it could not be started.
 std::optional<int> StartAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder,
-                 QString* error = nullptr);
+                                QString* error = nullptr);
 
 // Downloaded programs arrive without the execute permission.
 bool MakeExecutable(const QString& path);

@@ -52,8 +52,7 @@ QString GetPrivateProfileText(const QString& file, const QString& section, const
     return defaultValue;
 }
 
-bool WritePrivateProfileText(const QString& file, const QString& section, const QString& key,
-                             const QString& value) {
+bool WritePrivateProfileText(const QString& file, const QString& section, const QString& key, const QString& value) {
     QStringList lines = readLines(file);
     const QString entry = key + QLatin1Char('=') + value;
     qsizetype sectionStart = -1, insertAt = -1;
@@ -61,7 +60,7 @@ bool WritePrivateProfileText(const QString& file, const QString& section, const 
     for (qsizetype i = 0; i < lines.size() && !written; ++i) {
         const QString name = sectionName(lines[i]);
         if (!name.isNull()) {
-            if (sectionStart >= 0) break;   // left our section without finding the key
+            if (sectionStart >= 0) break;  // left our section without finding the key
             if (name.compare(section, Qt::CaseInsensitive) == 0) sectionStart = insertAt = i + 1;
             continue;
         }

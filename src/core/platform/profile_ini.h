@@ -6,5 +6,4 @@
 // disk at once.
 QString GetPrivateProfileText(const QString& file, const QString& section, const QString& key,
                               const QString& defaultValue = QString());
-bool WritePrivateProfileText(const QString& file, const QString& section, const QString& key,
-                             const QString& value);
+bool WritePrivateProfileText(const QString& file, const QString& section, const QString& key, const QString& value);

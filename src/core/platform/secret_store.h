@@ -7,13 +7,13 @@
 // store's answer. Nothing ever falls back to a plain-text file.
 enum class SecretStatus {
     Ok,
-    NotFound,      // the store answered: there is no such entry
-    Unavailable,   // no store answered, or it refused (locked, denied, no session bus)
+    NotFound,     // the store answered: there is no such entry
+    Unavailable,  // no store answered, or it refused (locked, denied, no session bus)
 };
 
 struct SecretRead {
     SecretStatus status = SecretStatus::Unavailable;
-    QString value;   // only with Ok
+    QString value;  // only with Ok
 };
 
 SecretRead ReadSecret(const QString& service, const QString& key);

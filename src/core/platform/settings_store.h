@@ -9,4 +9,4 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 
 QString SettingsRoot();
-void SetSettingsRoot(const QString& folder);   // empty = the user's configuration folder again
+void SetSettingsRoot(const QString& folder);  // empty = the user's configuration folder again

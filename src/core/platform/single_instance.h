@@ -11,4 +11,4 @@
 bool AnotherInstanceRunning();
 
 QString InstanceLockPath();
-void SetInstanceLockPath(const QString& path);   // tests; empty = the runtime folder again
+void SetInstanceLockPath(const QString& path);  // tests; empty = the runtime folder again

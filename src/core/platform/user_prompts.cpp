@@ -67,7 +67,8 @@ int MsgQuestion(const QString& text, const QString& title, bool defaultYes) {
 QString ErrorText(int number, const QString& description, const QString& procedure, const QString& module,
                   const QString& kind) {
     return QStringLiteral("Error %1 (%2) in procedure %3 of %4 %5")
-        .arg(number).arg(description, procedure, kind, module);
+        .arg(number)
+        .arg(description, procedure, kind, module);
 }
 
 void ShowError(int number, const QString& description, const QString& procedure, const QString& module,

@@ -29,8 +29,8 @@ public:
     virtual void floatMessage(const QString& text, int milliseconds, bool modal) = 0;
     virtual int runModal(QDialog& window) = 0;
     virtual void setClipboardText(const QString& text) = 0;
-    virtual void openPath(const QString& path) = 0;     // open a file or folder with its default handler
-    virtual void revealFile(const QString& path) = 0;   // show a file in the file manager
+    virtual void openPath(const QString& path) = 0;    // open a file or folder with its default handler
+    virtual void revealFile(const QString& path) = 0;  // show a file in the file manager
     // Ends the program. The real door never returns; a test's door records the end and
     // returns, so callers leave their procedure right after calling it.
     virtual void endProgram(int exitCode) = 0;
@@ -39,7 +39,7 @@ public:
 };
 
 UserPrompts& prompts();
-void setPrompts(UserPrompts* door);   // the door in use; null = the console door
+void setPrompts(UserPrompts* door);  // the door in use; null = the console door
 
 // Message boxes of every window. An empty title means the application title.
 enum MsgAnswer { MsgYes = 6, MsgNo = 7 };
@@ -50,7 +50,7 @@ int MsgQuestion(const QString& text, const QString& title = QString(), bool defa
 
 // The one form of a trapped run-time error:
 // "Error N (description) in procedure P of Module M" (kind "Module", "Form", "Class Module").
-QString ErrorText(int number, const QString& description, const QString& procedure,
-                  const QString& module, const QString& kind = QStringLiteral("Module"));
-void ShowError(int number, const QString& description, const QString& procedure,
-               const QString& module, const QString& kind = QStringLiteral("Module"));
+QString ErrorText(int number, const QString& description, const QString& procedure, const QString& module,
+                  const QString& kind = QStringLiteral("Module"));
+void ShowError(int number, const QString& description, const QString& procedure, const QString& module,
+               const QString& kind = QStringLiteral("Module"));

@@ -11,9 +11,9 @@ QString CustomerForTestScoreChoice(int testScoreIndex);
 bool AgreeChoiceSelectsOwnDepartment(int agreeIndex, int userGroup, bool userLevelZero);
 
 enum class FilterChangeAction {
-    Ignore,      // the window is not shown yet
-    MarkStale,   // empty the list and show kConditionsChangedNotice until the next refresh
-    Refresh,     // refresh at once
+    Ignore,     // the window is not shown yet
+    MarkStale,  // empty the list and show kConditionsChangedNotice until the next refresh
+    Refresh,    // refresh at once
 };
 // suppressed: a quick search or reset is changing several controls in a row.
 FilterChangeAction FilterChangeActionFor(bool windowVisible, bool autoRefresh, bool suppressed);

@@ -8,41 +8,34 @@
 namespace {
 
 const QString kSelectAndSource =
-    QStringLiteral("SELECT idx, rgst_dttm, rgster, appcode, req_type, rgst_conts, custname, rgst_status, priority, priority_reason")
-    + QStringLiteral(", worker, workyn, work_conts, work_status, agree_st")
-    + QStringLiteral(", plandate, enddate, reply_dttm, bizseq, last_edit_dttm")
-    + QStringLiteral(", rate_pt, rate_pt_memo, helper, work_rate_pt, work_rate_pt_memo, bug_type, bug_conts, work_level")
-    + QStringLiteral(", filename1, filename2, filename3")
-    + QStringLiteral(", u.deptcode")
-    + QStringLiteral(", a.testver_type, a.testver_dttm")
-    + QStringLiteral(", a.leadermemo")
-    + QStringLiteral(" FROM issues a")
-    + QStringLiteral(" INNER JOIN user u ON a.rgster = u.name");
+    QStringLiteral(
+        "SELECT idx, rgst_dttm, rgster, appcode, req_type, rgst_conts, custname, rgst_status, priority, priority_reason") +
+    QStringLiteral(", worker, workyn, work_conts, work_status, agree_st") +
+    QStringLiteral(", plandate, enddate, reply_dttm, bizseq, last_edit_dttm") +
+    QStringLiteral(
+        ", rate_pt, rate_pt_memo, helper, work_rate_pt, work_rate_pt_memo, bug_type, bug_conts, work_level") +
+    QStringLiteral(", filename1, filename2, filename3") + QStringLiteral(", u.deptcode") +
+    QStringLiteral(", a.testver_type, a.testver_dttm") + QStringLiteral(", a.leadermemo") +
+    QStringLiteral(" FROM issues a") + QStringLiteral(" INNER JOIN user u ON a.rgster = u.name");
 
 // Code condition of the rgst_status list: "≠ 3" means still in progress, i.e. below 3.
 constexpr int kRgstStatusDone = 3;
 
 QString Number(qint64 value) { return QString::number(value); }
 
-
 QString DateClause(const IssueFilter& f) {
     const QString from = SqlDay(f.dateFrom);
     const QString to = SqlDay(f.dateTo);
     switch (f.dateMode) {
     case 1:
-        return QStringLiteral(" rgst_dttm between '") + from + QStringLiteral(" 00:00:00' and '") + to
-               + QStringLiteral(" 23:59:59'");
-    case 2:
-        return QStringLiteral(" enddate between '") + from + QStringLiteral("' and '") + to
-               + QStringLiteral("'");
-    case 3:
-        return QStringLiteral(" plandate between '") + from + QStringLiteral("' and '") + to
-               + QStringLiteral("'");
+        return QStringLiteral(" rgst_dttm between '") + from + QStringLiteral(" 00:00:00' and '") + to +
+               QStringLiteral(" 23:59:59'");
+    case 2: return QStringLiteral(" enddate between '") + from + QStringLiteral("' and '") + to + QStringLiteral("'");
+    case 3: return QStringLiteral(" plandate between '") + from + QStringLiteral("' and '") + to + QStringLiteral("'");
     case 4:
-        return QStringLiteral(" last_edit_dttm between '") + from + QStringLiteral(" 00:00:00' and '") + to
-               + QStringLiteral(" 23:59:59'");
-    default:
-        return QStringLiteral(" rgst_dttm is not null");
+        return QStringLiteral(" last_edit_dttm between '") + from + QStringLiteral(" 00:00:00' and '") + to +
+               QStringLiteral(" 23:59:59'");
+    default: return QStringLiteral(" rgst_dttm is not null");
     }
 }
 
@@ -65,8 +58,8 @@ QString NameClause(const QString& columnFragment, const QString& name) {
 // Every " && "-separated piece must occur; pieces are taken as typed, blanks included.
 QString TextClause(const IssueFilter& f) {
     if (f.text.isEmpty()) return {};
-    const QString column = f.textTarget == 0 ? QStringLiteral(" and rgst_conts like '%")
-                                             : QStringLiteral(" and work_conts like '%");
+    const QString column =
+        f.textTarget == 0 ? QStringLiteral(" and rgst_conts like '%") : QStringLiteral(" and work_conts like '%");
     QString clause;
     const QStringList pieces = f.text.split(QStringLiteral(" && "), Qt::KeepEmptyParts, Qt::CaseInsensitive);
     for (const QString& piece : pieces) clause += column + SqlLikeEscape(piece) + QStringLiteral("%'");

@@ -66,35 +66,75 @@ QString scoreText(const QString& value) { return value.toInt() >= 0 ? value : QS
 }  // namespace
 
 ListFieldIndex::ListFieldIndex(const ClientRecordset& rs)
-    : idx(rs.FieldIndex(QStringLiteral("idx"))), rgst_dttm(rs.FieldIndex(QStringLiteral("rgst_dttm"))),
-      rgster(rs.FieldIndex(QStringLiteral("rgster"))), appcode(rs.FieldIndex(QStringLiteral("appcode"))),
-      req_type(rs.FieldIndex(QStringLiteral("req_type"))), rgst_conts(rs.FieldIndex(QStringLiteral("rgst_conts"))),
-      custname(rs.FieldIndex(QStringLiteral("custname"))), rgst_status(rs.FieldIndex(QStringLiteral("rgst_status"))),
+    : idx(rs.FieldIndex(QStringLiteral("idx"))),
+      rgst_dttm(rs.FieldIndex(QStringLiteral("rgst_dttm"))),
+      rgster(rs.FieldIndex(QStringLiteral("rgster"))),
+      appcode(rs.FieldIndex(QStringLiteral("appcode"))),
+      req_type(rs.FieldIndex(QStringLiteral("req_type"))),
+      rgst_conts(rs.FieldIndex(QStringLiteral("rgst_conts"))),
+      custname(rs.FieldIndex(QStringLiteral("custname"))),
+      rgst_status(rs.FieldIndex(QStringLiteral("rgst_status"))),
       priority(rs.FieldIndex(QStringLiteral("priority"))),
       priority_reason(rs.FieldIndex(QStringLiteral("priority_reason"))),
-      worker(rs.FieldIndex(QStringLiteral("worker"))), workyn(rs.FieldIndex(QStringLiteral("workyn"))),
-      work_conts(rs.FieldIndex(QStringLiteral("work_conts"))), work_status(rs.FieldIndex(QStringLiteral("work_status"))),
-      agree_st(rs.FieldIndex(QStringLiteral("agree_st"))), plandate(rs.FieldIndex(QStringLiteral("plandate"))),
-      enddate(rs.FieldIndex(QStringLiteral("enddate"))), reply_dttm(rs.FieldIndex(QStringLiteral("reply_dttm"))),
-      bizseq(rs.FieldIndex(QStringLiteral("bizseq"))), last_edit_dttm(rs.FieldIndex(QStringLiteral("last_edit_dttm"))),
-      rate_pt(rs.FieldIndex(QStringLiteral("rate_pt"))), rate_pt_memo(rs.FieldIndex(QStringLiteral("rate_pt_memo"))),
-      helper(rs.FieldIndex(QStringLiteral("helper"))), work_rate_pt(rs.FieldIndex(QStringLiteral("work_rate_pt"))),
+      worker(rs.FieldIndex(QStringLiteral("worker"))),
+      workyn(rs.FieldIndex(QStringLiteral("workyn"))),
+      work_conts(rs.FieldIndex(QStringLiteral("work_conts"))),
+      work_status(rs.FieldIndex(QStringLiteral("work_status"))),
+      agree_st(rs.FieldIndex(QStringLiteral("agree_st"))),
+      plandate(rs.FieldIndex(QStringLiteral("plandate"))),
+      enddate(rs.FieldIndex(QStringLiteral("enddate"))),
+      reply_dttm(rs.FieldIndex(QStringLiteral("reply_dttm"))),
+      bizseq(rs.FieldIndex(QStringLiteral("bizseq"))),
+      last_edit_dttm(rs.FieldIndex(QStringLiteral("last_edit_dttm"))),
+      rate_pt(rs.FieldIndex(QStringLiteral("rate_pt"))),
+      rate_pt_memo(rs.FieldIndex(QStringLiteral("rate_pt_memo"))),
+      helper(rs.FieldIndex(QStringLiteral("helper"))),
+      work_rate_pt(rs.FieldIndex(QStringLiteral("work_rate_pt"))),
       work_rate_pt_memo(rs.FieldIndex(QStringLiteral("work_rate_pt_memo"))),
-      bug_conts(rs.FieldIndex(QStringLiteral("bug_conts"))), filename1(rs.FieldIndex(QStringLiteral("filename1"))),
-      filename2(rs.FieldIndex(QStringLiteral("filename2"))), filename3(rs.FieldIndex(QStringLiteral("filename3"))),
-      deptcode(rs.FieldIndex(QStringLiteral("deptcode"))), testver_type(rs.FieldIndex(QStringLiteral("testver_type"))),
-      testver_dttm(rs.FieldIndex(QStringLiteral("testver_dttm"))), leadermemo(rs.FieldIndex(QStringLiteral("leadermemo"))) {}
+      bug_conts(rs.FieldIndex(QStringLiteral("bug_conts"))),
+      filename1(rs.FieldIndex(QStringLiteral("filename1"))),
+      filename2(rs.FieldIndex(QStringLiteral("filename2"))),
+      filename3(rs.FieldIndex(QStringLiteral("filename3"))),
+      deptcode(rs.FieldIndex(QStringLiteral("deptcode"))),
+      testver_type(rs.FieldIndex(QStringLiteral("testver_type"))),
+      testver_dttm(rs.FieldIndex(QStringLiteral("testver_dttm"))),
+      leadermemo(rs.FieldIndex(QStringLiteral("leadermemo"))) {}
 
 QStringList IssueListHeaders() {
-    return {QStringLiteral("글번"), QStringLiteral("등록일시"), QStringLiteral("@"), QStringLiteral("!"),
-            QStringLiteral("요청구분"), QStringLiteral("요청자"), QStringLiteral("제품명"), QStringLiteral("업체명"),
-            QStringLiteral("요청내용"), QStringLiteral("총괄팀장메모"), QStringLiteral("팀장확인"), QStringLiteral("개발자"),
-            QStringLiteral("가부"), QStringLiteral("답변내용"), QStringLiteral("진행상태"), QStringLiteral("배포예정일"),
-            QStringLiteral("완료일자"), QStringLiteral("요청상태"), QStringLiteral("변경일시"), QStringLiteral("최초답변일시"),
-            QStringLiteral("TestVer전달구분"), QStringLiteral("TestVer배포일시"), QStringLiteral("중요도 사유"),
-            QStringLiteral("버그점수"), QStringLiteral("버그점수비고"), QStringLiteral("도운자"), QStringLiteral("작업점수"),
-            QStringLiteral("작업점수비고"), QStringLiteral("팀장메모"), QStringLiteral("일지No"), QStringLiteral("file1"),
-            QStringLiteral("file2"), QStringLiteral("file3"), QStringLiteral("요청부서코드")};
+    return {QStringLiteral("글번"),
+            QStringLiteral("등록일시"),
+            QStringLiteral("@"),
+            QStringLiteral("!"),
+            QStringLiteral("요청구분"),
+            QStringLiteral("요청자"),
+            QStringLiteral("제품명"),
+            QStringLiteral("업체명"),
+            QStringLiteral("요청내용"),
+            QStringLiteral("총괄팀장메모"),
+            QStringLiteral("팀장확인"),
+            QStringLiteral("개발자"),
+            QStringLiteral("가부"),
+            QStringLiteral("답변내용"),
+            QStringLiteral("진행상태"),
+            QStringLiteral("배포예정일"),
+            QStringLiteral("완료일자"),
+            QStringLiteral("요청상태"),
+            QStringLiteral("변경일시"),
+            QStringLiteral("최초답변일시"),
+            QStringLiteral("TestVer전달구분"),
+            QStringLiteral("TestVer배포일시"),
+            QStringLiteral("중요도 사유"),
+            QStringLiteral("버그점수"),
+            QStringLiteral("버그점수비고"),
+            QStringLiteral("도운자"),
+            QStringLiteral("작업점수"),
+            QStringLiteral("작업점수비고"),
+            QStringLiteral("팀장메모"),
+            QStringLiteral("일지No"),
+            QStringLiteral("file1"),
+            QStringLiteral("file2"),
+            QStringLiteral("file3"),
+            QStringLiteral("요청부서코드")};
 }
 
 ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFieldIndex& f, const ListRowContext& ctx) {
@@ -107,8 +147,10 @@ ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFiel
     cells[Idx].text = v(f.idx);
     cells[RgstDttm].text = rgstDttm;
     const QDate registered = leadingDay(rgstDttm);
-    if (registered == ctx.today) cells[RgstDttm].fore = ListColour::Blue;
-    else if (registered == ctx.today.addDays(-1)) cells[RgstDttm].fore = ListColour::SkyBlue;
+    if (registered == ctx.today)
+        cells[RgstDttm].fore = ListColour::Blue;
+    else if (registered == ctx.today.addDays(-1))
+        cells[RgstDttm].fore = ListColour::SkyBlue;
 
     const QString rgster = v(f.rgster);
     cells[Requester].text = rgster;
@@ -138,13 +180,13 @@ ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFiel
     cells[Workyn] = {GetIssueCodeField(QStringLiteral("01"), workyn, 2), colour(workynColour(workyn), always), {}, {}};
     cells[WorkConts].text = v(f.work_conts);
     const QString workStatus = v(f.work_status);
-    cells[WorkStatus] = {GetIssueCodeField(QStringLiteral("05"), workStatus, 2),
-                         colour(workStatusColour(workStatus), always), {}, {}};
+    cells[WorkStatus] = {
+        GetIssueCodeField(QStringLiteral("05"), workStatus, 2), colour(workStatusColour(workStatus), always), {}, {}};
     cells[PlanDate].text = v(f.plandate);
     cells[EndDate].text = v(f.enddate);
     const QString rgstStatus = v(f.rgst_status);
-    cells[RgstStatus] = {GetIssueCodeField(QStringLiteral("06"), rgstStatus, 2),
-                         colour(rgstStatusColour(rgstStatus), always), {}, {}};
+    cells[RgstStatus] = {
+        GetIssueCodeField(QStringLiteral("06"), rgstStatus, 2), colour(rgstStatusColour(rgstStatus), always), {}, {}};
     cells[ReplyDttm].text = ShownDateTime(v(f.reply_dttm));
     // The change time as stored is the token the list's own updates are guarded by.
     const QString lastEdit = v(f.last_edit_dttm);
@@ -181,14 +223,17 @@ ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFiel
     }
 
     const int priority = v(f.priority).toInt();
-    cells[Priority].text = priority + 1 >= 0 && priority + 1 < kPriorityNames.size() ? kPriorityNames[priority + 1] : QString();
+    cells[Priority].text =
+        priority + 1 >= 0 && priority + 1 < kPriorityNames.size() ? kPriorityNames[priority + 1] : QString();
     if (priority == 0) cells[Priority].back = ListColour::Yellow;
 
     const QString reqType = v(f.req_type);
     cells[ReqType].text = GetIssueCodeField(QStringLiteral("09"), reqType, 2);
     cells[ReqType].tag = reqType;
-    if (reqType == QLatin1String("1")) cells[ReqType].back = ListColour::Red;
-    else if (reqType == QLatin1String("2")) cells[ReqType].fore = ListColour::Red;
+    if (reqType == QLatin1String("1"))
+        cells[ReqType].back = ListColour::Red;
+    else if (reqType == QLatin1String("2"))
+        cells[ReqType].fore = ListColour::Red;
 
     cells[PriorityReason].text = v(f.priority_reason);
     cells[DeptCode].text = v(f.deptcode);

@@ -15,10 +15,40 @@ constexpr int kListColumnCount = 34;
 
 namespace ListColumn {
 enum : int {
-    Idx = 1, RgstDttm, Attach, Priority, ReqType, Requester, Product, Customer, RgstConts, LeaderMemo,
-    Agree, Worker, Workyn, WorkConts, WorkStatus, PlanDate, EndDate, RgstStatus, LastEdit, ReplyDttm,
-    TestVerType, TestVerDttm, PriorityReason, RatePt, RatePtMemo, Helper, WorkRatePt, WorkRatePtMemo,
-    BugConts, BizSeq, File1, File2, File3, DeptCode
+    Idx = 1,
+    RgstDttm,
+    Attach,
+    Priority,
+    ReqType,
+    Requester,
+    Product,
+    Customer,
+    RgstConts,
+    LeaderMemo,
+    Agree,
+    Worker,
+    Workyn,
+    WorkConts,
+    WorkStatus,
+    PlanDate,
+    EndDate,
+    RgstStatus,
+    LastEdit,
+    ReplyDttm,
+    TestVerType,
+    TestVerDttm,
+    PriorityReason,
+    RatePt,
+    RatePtMemo,
+    Helper,
+    WorkRatePt,
+    WorkRatePtMemo,
+    BugConts,
+    BizSeq,
+    File1,
+    File2,
+    File3,
+    DeptCode
 };
 }
 
@@ -33,27 +63,27 @@ inline const QColor Black{0, 0, 0};
 
 struct ListCell {
     QString text;
-    std::optional<QColor> fore;   // nothing: leave the cell's colour as it is
+    std::optional<QColor> fore;  // nothing: leave the cell's colour as it is
     std::optional<QColor> back;
     QString tag;
 };
-using ListRow = std::array<ListCell, kListColumnCount + 1>;   // index 0 unused
+using ListRow = std::array<ListCell, kListColumnCount + 1>;  // index 0 unused
 
 struct ListRowContext {
     QDate today;
     QString userName;
-    bool requesterAll = true, developerAll = true, helperAll = true;   // those filters at "(전체)"
-    bool singleRow = false;   // re-reading one row: some colours are written even when black
+    bool requesterAll = true, developerAll = true, helperAll = true;  // those filters at "(전체)"
+    bool singleRow = false;  // re-reading one row: some colours are written even when black
 };
 
 // Field positions of the list statement, looked up once per result set.
 struct ListFieldIndex {
     explicit ListFieldIndex(const ClientRecordset& rs);
-    int idx, rgst_dttm, rgster, appcode, req_type, rgst_conts, custname, rgst_status, priority, priority_reason,
-        worker, workyn, work_conts, work_status, agree_st, plandate, enddate, reply_dttm, bizseq, last_edit_dttm,
-        rate_pt, rate_pt_memo, helper, work_rate_pt, work_rate_pt_memo, bug_conts, filename1, filename2, filename3,
-        deptcode, testver_type, testver_dttm, leadermemo;
+    int idx, rgst_dttm, rgster, appcode, req_type, rgst_conts, custname, rgst_status, priority, priority_reason, worker,
+        workyn, work_conts, work_status, agree_st, plandate, enddate, reply_dttm, bizseq, last_edit_dttm, rate_pt,
+        rate_pt_memo, helper, work_rate_pt, work_rate_pt_memo, bug_conts, filename1, filename2, filename3, deptcode,
+        testver_type, testver_dttm, leadermemo;
 };
 
-QStringList IssueListHeaders();   // captions of columns 1..34
+QStringList IssueListHeaders();  // captions of columns 1..34
 ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype row, const ListFieldIndex& f, const ListRowContext& ctx);

@@ -3,9 +3,9 @@
 
 // The two request-number boxes beside "글번호:" as the refresh reads them.
 struct IssueNumberBoxes {
-    QString fromText, toText;   // the boxes' texts after normalising, to be shown back
-    qint32 idxFrom = 0;         // 0: no number, the filters decide
-    qint32 idxTo = 0;           // 0: only idxFrom
+    QString fromText, toText;  // the boxes' texts after normalising, to be shown back
+    qint32 idxFrom = 0;        // 0: no number, the filters decide
+    qint32 idxTo = 0;          // 0: only idxFrom
     bool operator==(const IssueNumberBoxes&) const = default;
 };
 

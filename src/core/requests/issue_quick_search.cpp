@@ -30,26 +30,22 @@ void SetRange(EasySearchSettings& s, int dateMode, const QDate& from, const QDat
 }
 
 // The last working day before today: Friday when today is a Monday.
-QDate PreviousWorkingDay(const QDate& today) {
-    return today.addDays(today.dayOfWeek() == Qt::Monday ? -3 : -1);
-}
+QDate PreviousWorkingDay(const QDate& today) { return today.addDays(today.dayOfWeek() == Qt::Monday ? -3 : -1); }
 
 }  // namespace
 
 QStringList EasySearchButtonCaptions() {
     return {QStringLiteral("작업예정 조회"), QStringLiteral(" 미확인   조회"), QStringLiteral("최근완료 조회"),
-            QStringLiteral("최근변경 조회"), QStringLiteral("최근요청 조회"), QStringLiteral("미검수 조회"),
-            QStringLiteral("A/S미결 조회"), QStringLiteral("우선미결 조회")};
+            QStringLiteral("최근변경 조회"), QStringLiteral("최근요청 조회"),  QStringLiteral("미검수 조회"),
+            QStringLiteral("A/S미결 조회"),  QStringLiteral("우선미결 조회")};
 }
 
 QStringList EasySearchListEntries() {
-    return {QStringLiteral(""), QStringLiteral("요청진행"), QStringLiteral("작업보류"),
-            QStringLiteral("견적진행"), QStringLiteral("어제완료")};
+    return {QStringLiteral(""), QStringLiteral("요청진행"), QStringLiteral("작업보류"), QStringLiteral("견적진행"),
+            QStringLiteral("어제완료")};
 }
 
-int EasySearchPresetForListEntry(int entry) {
-    return entry >= 1 ? entry + kFirstListPreset - 1 : -1;
-}
+int EasySearchPresetForListEntry(int entry) { return entry >= 1 ? entry + kFirstListPreset - 1 : -1; }
 
 EasySearchSettings EasySearchSettingsFor(int preset, const QDate& today, int userGroup, const QString& userId) {
     EasySearchSettings s;
@@ -76,9 +72,7 @@ EasySearchSettings EasySearchSettingsFor(int preset, const QDate& today, int use
         SetRange(s, 4, today.addDays(-3), today);
         myName = true;
         break;
-    case 4:
-        SetRange(s, 1, today.addDays(-3), today);
-        break;
+    case 4: SetRange(s, 1, today.addDays(-3), today); break;
     case 5:
         SetRange(s, 3, today, today.addDays(7));
         s.codes.append({kWorkStatusList, By::Code, 4, false});
@@ -118,8 +112,7 @@ EasySearchSettings EasySearchSettingsFor(int preset, const QDate& today, int use
         s.sortByDeveloper = true;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (myName) s.myNameUserBox = developer ? kDeveloperBox : kRequesterBox;
     return s;

@@ -28,11 +28,11 @@ struct EasyCodeChoice {
 struct EasySearchSettings {
     std::optional<int> dateMode;
     std::optional<QDate> dateFrom, dateTo;
-    QList<EasyCodeChoice> codes;       // applied in this order
+    QList<EasyCodeChoice> codes;  // applied in this order
     std::optional<int> textTarget;
     QString text;
-    int myNameUserBox = -1;            // cmbUsers index that gets the user's own name, -1 none
-    bool sortByDeveloper = false;      // sort the listed rows by developer afterwards
+    int myNameUserBox = -1;        // cmbUsers index that gets the user's own name, -1 none
+    bool sortByDeveloper = false;  // sort the listed rows by developer afterwards
 };
 
 // userGroup: gUserGroup; userId: gUserId. Presets 8 and 9 have no settings of their own.

@@ -17,9 +17,9 @@ struct LeaderConfirmRow {
     int userGroup = 0;
     int userDept = 0;
     QString userId;
-    int requesterDept = 0;   // column 34
-    int reqTypeTag = 0;      // raw req_type
-    QString answerText;      // column 14
+    int requesterDept = 0;  // column 34
+    int reqTypeTag = 0;     // raw req_type
+    QString answerText;     // column 14
 };
 std::optional<QString> LeaderConfirmRefusal(const LeaderConfirmRow& row);
 // Guarded by the change time the list read (the row's stored token, not its shown text),

@@ -1,7 +1,7 @@
 #include "core/startup/allowed_pc.h"
 
-#include "core/db/mysql_connection.h"
 #include "core/db/db_error.h"
+#include "core/db/mysql_connection.h"
 #include "core/platform/mac_address.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/db_account.h"

@@ -8,9 +8,7 @@ namespace {
 // Deeper documents are refused rather than let the recursion exhaust the stack.
 constexpr int kMaxDepth = 512;
 
-bool isHexDigit(QChar c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
+bool isHexDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 
 bool isKeyBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
@@ -175,8 +173,7 @@ private:
         QString text;
         while (true) {
             qsizetype runEnd = m_at;
-            while (runEnd < m_text.size() && m_text[runEnd] != quote && m_text[runEnd] != u'\\')
-                ++runEnd;
+            while (runEnd < m_text.size() && m_text[runEnd] != quote && m_text[runEnd] != u'\\') ++runEnd;
             text += QStringView(m_text).sliced(m_at, runEnd - m_at);
             m_at = runEnd;
             if (!atEnd() && current() == quote) {
@@ -196,8 +193,8 @@ private:
             case u'r': text += QChar(u'\r'); break;
             case u't': text += QChar(u'\t'); break;
             case u'u': {
-                const QStringView hex = QStringView(m_text).sliced(m_at).first(
-                    std::min<qsizetype>(4, m_text.size() - m_at));
+                const QStringView hex =
+                    QStringView(m_text).sliced(m_at).first(std::min<qsizetype>(4, m_text.size() - m_at));
                 if (hex.size() < 4 || !std::all_of(hex.begin(), hex.end(), isHexDigit)) {
                     failAt(u"Invalid Unicode escape", m_at - 2);
                     return std::nullopt;
@@ -223,8 +220,7 @@ private:
     JsonValue number() {
         const qsizetype start = m_at;
         while (!atEnd() && QStringView(u"+-0123456789.eE").contains(current())) ++m_at;
-        std::optional<JsonValue> number =
-            JsonValue::fromNumberText(QStringView(m_text).sliced(start, m_at - start));
+        std::optional<JsonValue> number = JsonValue::fromNumberText(QStringView(m_text).sliced(start, m_at - start));
         if (!number) {
             failAt(u"Invalid Number", start);
             return {};

@@ -25,9 +25,7 @@ const JsonValue* JsonDictionary::find(const QString& key) const {
     return nullptr;
 }
 
-bool JsonDictionary::operator==(const JsonDictionary& other) const {
-    return m_members == other.m_members;
-}
+bool JsonDictionary::operator==(const JsonDictionary& other) const { return m_members == other.m_members; }
 
 bool JsonDictionary::insert(const QString& key, JsonValue value) {
     if (find(key)) return false;
@@ -60,8 +58,7 @@ std::optional<JsonValue> JsonValue::fromNumberText(QStringView literal) {
     if (at < size && (literal[at] == u'e' || literal[at] == u'E')) {
         ++at;
         bool negativeExponent = false;
-        if (at < size && (literal[at] == u'-' || literal[at] == u'+'))
-            negativeExponent = literal[at++] == u'-';
+        if (at < size && (literal[at] == u'-' || literal[at] == u'+')) negativeExponent = literal[at++] == u'-';
         const qsizetype exponentEnd = skipDigits(literal, at);
         if (exponentEnd == at) return std::nullopt;
         // Saturated: anything this large is out of range anyway.

@@ -53,10 +53,10 @@ public:
     Kind kind() const { return Kind(m_data.index()); }
     bool isNull() const { return kind() == Kind::Null; }
 
-    bool toBool() const;       // false unless a true boolean
-    QString toText() const;    // a text, or a number's plain decimal form; empty otherwise
-    const JsonList& items() const;               // empty unless a list
-    const JsonDictionary& members() const;       // empty unless a dictionary
+    bool toBool() const;                              // false unless a true boolean
+    QString toText() const;                           // a text, or a number's plain decimal form; empty otherwise
+    const JsonList& items() const;                    // empty unless a list
+    const JsonDictionary& members() const;            // empty unless a dictionary
     const JsonValue& item(const QString& key) const;  // null when absent or not a dictionary
 
     bool operator==(const JsonValue& other) const { return m_data == other.m_data; }

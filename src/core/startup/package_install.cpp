@@ -23,7 +23,8 @@ QString PackageMarkerPath(const QString& executableFolder) {
 bool InstalledFromPackage() { return QFile::exists(PackageMarkerPath(QCoreApplication::applicationDirPath())); }
 
 QString PackageDataFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/reqora");
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/reqora");
     QDir().mkpath(folder);
     return folder;
 }
@@ -42,9 +43,10 @@ bool ReportNewerPackage() {
     const QVersionNumber newest = QVersionNumber::fromString(QString::fromUtf8(response.body).trimmed());
     const QVersionNumber running = QVersionNumber::fromString(QStringLiteral(REQORA_VERSION));
     if (newest.isNull() || newest <= running) return true;
-    MsgInfo(QStringLiteral("새 버전 %1이(가) 나왔습니다. (지금 버전 %2)").arg(newest.toString(), running.toString()) +
-            QStringLiteral("\r\n\r\n") +
-            QStringLiteral("패키지로 설치된 프로그램은 스스로 바꾸지 않습니다. 아래에서 새 패키지를 받아 설치해 주세요.") +
-            QStringLiteral("\r\n") + base);
+    MsgInfo(
+        QStringLiteral("새 버전 %1이(가) 나왔습니다. (지금 버전 %2)").arg(newest.toString(), running.toString()) +
+        QStringLiteral("\r\n\r\n") +
+        QStringLiteral("패키지로 설치된 프로그램은 스스로 바꾸지 않습니다. 아래에서 새 패키지를 받아 설치해 주세요.") +
+        QStringLiteral("\r\n") + base);
     return true;
 }

@@ -8,7 +8,7 @@ namespace {
 
 const QString kConfig = QStringLiteral("Config");
 const QString kSaveKey = QStringLiteral("issave_passwd");
-const QString kPasswordKey = QStringLiteral("passwd");   // the settings key, and the keyring entry's
+const QString kPasswordKey = QStringLiteral("passwd");  // the settings key, and the keyring entry's
 
 RememberedPassword KeyringMissing() {
     SaveRememberedPasswordState(false);

@@ -42,7 +42,8 @@ void SetServerAddressCheckerBase(const QString& url) { checkerBase() = url; }
 bool FetchServerAddresses(const QString& user) {
     QString version;
     if (FileExists(cachePath())) {
-        if (const auto cached = parseWhole(ReadUtf8File(cachePath()))) version = cached->item(QStringLiteral("ver")).toText();
+        if (const auto cached = parseWhole(ReadUtf8File(cachePath())))
+            version = cached->item(QStringLiteral("ver")).toText();
     }
     const HttpResponse answer = HttpGet(ServerAddressCheckerUrl(version, user));
     if (answer.status != 200) return false;

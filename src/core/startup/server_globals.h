@@ -8,7 +8,7 @@ inline const QString kDefaultDBServer = QStringLiteral(REQORA_DB_HOST);
 inline const QString kDefaultFTPServer = QStringLiteral(REQORA_FTP_HOST);
 
 // The addresses in force for this run.
-extern QString gUpdateServer;   // host (and port) of the update server; "http://" may be left out
+extern QString gUpdateServer;  // host (and port) of the update server; "http://" may be left out
 extern QString gDBServer;
 extern QString gFTPServer;
 QString GetDBServerAddress();

@@ -23,10 +23,10 @@ QList<ChartColumn> chartColumns(int sheet) {
     switch (sheet) {
     case kSheetByDeveloper:
     case kSheetByRequester:
-    case kSheetByProduct:   // 미정, 예정, 보류, 불가, 완료
+    case kSheetByProduct:  // 미정, 예정, 보류, 불가, 완료
         return {{2, kBlue}, {3, kAmber}, {4, kGrey}, {5, kOrange}, {6, kGreen}};
-    case kSheetDeveloper: return {{3, kGreen}, {4, kGrey}, {7, kBlue}};   // 완료, 보류, 점수
-    case kSheetMonthly: return {{2, kBlue}, {3, kGreen}};                 // 요청, 완료
+    case kSheetDeveloper: return {{3, kGreen}, {4, kGrey}, {7, kBlue}};  // 완료, 보류, 점수
+    case kSheetMonthly: return {{2, kBlue}, {3, kGreen}};                // 요청, 완료
     default: return {};
     }
 }

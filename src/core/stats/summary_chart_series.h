@@ -11,16 +11,16 @@
 enum class SummaryChartKind { None, Lines, Bars, StackedBars };
 
 struct SummaryChartSeries {
-    QString name;   // the header of the sheet column it comes from
-    int col = 0;    // that sheet column
+    QString name;  // the header of the sheet column it comes from
+    int col = 0;   // that sheet column
     QColor color;
-    QList<double> values;   // one per category; a blank or text cell counts 0
+    QList<double> values;  // one per category; a blank or text cell counts 0
     bool operator==(const SummaryChartSeries&) const = default;
 };
 
 struct SummaryChart {
     SummaryChartKind kind = SummaryChartKind::None;
-    QStringList categories;   // column 1 of the data rows in the sheet's order, each unique
+    QStringList categories;  // column 1 of the data rows in the sheet's order, each unique
     QList<SummaryChartSeries> series;
     bool operator==(const SummaryChart&) const = default;
 };

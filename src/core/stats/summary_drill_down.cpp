@@ -7,7 +7,7 @@ namespace {
 constexpr int kAllPeriods = 0;
 constexpr int kRegistered = 1;
 constexpr int kCompleted = 2;
-constexpr int kScoredOnly = 2;   // "점수만" of both score lists
+constexpr int kScoredOnly = 2;  // "점수만" of both score lists
 
 // cmbCode(5) entry of a work_status.
 constexpr int StatusEntry(int workStatus) { return workStatus + 1; }
@@ -20,7 +20,7 @@ void SetPeriod(SummaryDrillDown& d, int entry, const QDate& from, const QDate& t
 
 void StatusSheet(SummaryDrillDown& d, const SummaryFilter& f, const SummaryCell& cell) {
     if (f.cmbYear > 0) SetPeriod(d, kRegistered, QDate(f.cmbYear, 1, 1), QDate(f.cmbYear, 12, 31));
-    d.workStatusEntry = cell.col - 1;   // columns 2..6 hold work_status 0..4
+    d.workStatusEntry = cell.col - 1;  // columns 2..6 hold work_status 0..4
     d.target = cell.sheet == kSheetByDeveloper   ? DrillTarget::Developer
                : cell.sheet == kSheetByRequester ? DrillTarget::Requester
                                                  : DrillTarget::Product;
@@ -52,7 +52,7 @@ void MonthlySheet(SummaryDrillDown& d, const SummaryFilter& f, const SummaryCell
         const QDate first(cell.name.left(4).toInt(), cell.name.right(2).toInt(), 1);
         SetPeriod(d, entry, first, first.addMonths(1).addDays(-1));
     }
-    if (cell.col == 4) d.workScoreEntry = kScoredOnly;   // the points add up over scored completions only
+    if (cell.col == 4) d.workScoreEntry = kScoredOnly;  // the points add up over scored completions only
     if (cell.col == 5) d.workStatusEntry = StatusEntry(2);
     if (cell.col == 6) d.workStatusEntry = StatusEntry(3);
     // Months are not people: the developer chosen for the sheet is the one counted.

@@ -13,16 +13,16 @@
 enum class DrillTarget { None, Requester, Developer, Helper, Product };
 
 struct SummaryDrillDown {
-    int termEntry = 0;                    // cmbTerm: 0 every period, 1 registered, 2 completed
-    QDate from, to;                       // dpTerm(0), dpTerm(1) when termEntry > 0
-    std::optional<int> workStatusEntry;   // cmbCode(5): entry k is work_status k-1; unset keeps the reset state
-    bool workStatusNot = false;           // chkNotCond(5)
+    int termEntry = 0;                   // cmbTerm: 0 every period, 1 registered, 2 completed
+    QDate from, to;                      // dpTerm(0), dpTerm(1) when termEntry > 0
+    std::optional<int> workStatusEntry;  // cmbCode(5): entry k is work_status k-1; unset keeps the reset state
+    bool workStatusNot = false;          // chkNotCond(5)
     DrillTarget target = DrillTarget::None;
-    QString name;                         // selected in the target list
-    QString customer;                     // txtSearch(1)
-    int testScoreEntry = 0;               // cmbPointCond(0)
-    int workScoreEntry = 0;               // cmbPointCond(1)
-    bool excludeInHouseTests = false;     // Check1(1)
+    QString name;                      // selected in the target list
+    QString customer;                  // txtSearch(1)
+    int testScoreEntry = 0;            // cmbPointCond(0)
+    int workScoreEntry = 0;            // cmbPointCond(1)
+    bool excludeInHouseTests = false;  // Check1(1)
     bool operator==(const SummaryDrillDown&) const = default;
 };
 

@@ -11,7 +11,7 @@ struct SummaryPeriod {
     bool operator==(const SummaryPeriod&) const = default;
 };
 
-inline constexpr int kSummaryPeriods = 3;   // 0 "한달", 1 "한주", 2 "오늘"
+inline constexpr int kSummaryPeriods = 3;  // 0 "한달", 1 "한주", 2 "오늘"
 SummaryPeriod CounterPeriod(int period, const QDate& today);
 
 // The whole calendar month before (step -1) or after (step 1) the month of `day`.

@@ -23,15 +23,15 @@ QStringList SummarySheetHeaders(int sheet) {
     case kSheetByProduct: return StatusHeaders(QStringLiteral("제품명"));
     case kSheetInHouseTests: return {QStringLiteral("사원명"), QStringLiteral("건수"), QStringLiteral("점수")};
     case kSheetDeveloper:
-        return {QStringLiteral("개발자"), QStringLiteral("요청"), QStringLiteral("완료"), QStringLiteral("보류"),
-                QStringLiteral("불가"), QStringLiteral("미결"), QStringLiteral("점수"), QStringLiteral("도움"),
-                QStringLiteral("A/S"), QStringLiteral("AS도움"), QStringLiteral("총점"), QStringLiteral("완료율")};
+        return {QStringLiteral("개발자"), QStringLiteral("요청"),   QStringLiteral("완료"), QStringLiteral("보류"),
+                QStringLiteral("불가"),   QStringLiteral("미결"),   QStringLiteral("점수"), QStringLiteral("도움"),
+                QStringLiteral("A/S"),    QStringLiteral("AS도움"), QStringLiteral("총점"), QStringLiteral("완료율")};
     case kSheetMonthly:
         return {QStringLiteral("년월"), QStringLiteral("요청"), QStringLiteral("완료"), QStringLiteral("점수"),
                 QStringLiteral("보류"), QStringLiteral("불가"), QStringLiteral("미결")};
     case kSheetWaiting:
-        return {QStringLiteral("개발자"), QStringLiteral("대기"), QStringLiteral("요청"), QStringLiteral("완료"),
-                QStringLiteral("보류"), QStringLiteral("완료율")};
+        return {QStringLiteral("개발자"), QStringLiteral("대기"), QStringLiteral("요청"),
+                QStringLiteral("완료"),   QStringLiteral("보류"), QStringLiteral("완료율")};
     default: return {};
     }
 }

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kFirstStatusColumn = 2;
-constexpr int kStatusCount = 5;   // work_status 0 undecided .. 4 done
+constexpr int kStatusCount = 5;  // work_status 0 undecided .. 4 done
 constexpr int kRegisteredKind = 2;
 constexpr int kOnHold = 2;
 constexpr int kImpossible = 3;
@@ -32,7 +32,7 @@ private:
 };
 
 struct KindColumns {
-    QList<int> kinds;               // kind k adds up in column k
+    QList<int> kinds;  // kind k adds up in column k
     int onHoldColumn, impossibleColumn;
 };
 
@@ -86,13 +86,9 @@ SummarySheet InHouseTestSheetRows(const ClientRecordset& rs) {
     return sheet;
 }
 
-SummarySheet DeveloperSheetRows(const ClientRecordset& rs) {
-    return RowsByKind(rs, {{2, 3, 7, 8, 9, 10}, 4, 5});
-}
+SummarySheet DeveloperSheetRows(const ClientRecordset& rs) { return RowsByKind(rs, {{2, 3, 7, 8, 9, 10}, 4, 5}); }
 
-SummarySheet MonthlySheetRows(const ClientRecordset& rs) {
-    return RowsByKind(rs, {{2, 3, 4}, 5, 6});
-}
+SummarySheet MonthlySheetRows(const ClientRecordset& rs) { return RowsByKind(rs, {{2, 3, 4}, 5, 6}); }
 
 SummarySheet WaitingSheetRows(const ClientRecordset& registered) {
     SummarySheet sheet;

@@ -10,7 +10,7 @@
 // value stays an empty cell. Formula columns and the totals row are the sheet's own.
 struct SummarySheetRow {
     QString name;
-    QMap<int, double> values;   // sheet column -> value
+    QMap<int, double> values;  // sheet column -> value
     bool operator==(const SummarySheetRow&) const = default;
 };
 using SummarySheet = QList<SummarySheetRow>;

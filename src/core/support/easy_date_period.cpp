@@ -35,7 +35,7 @@ QDate DateSerial(int year, int month, int day) {
 }
 
 DateRange EasyDatePeriod(int index, const QDate& today) {
-    const int w = today.dayOfWeek() % 7;   // Sunday = 0
+    const int w = today.dayOfWeek() % 7;  // Sunday = 0
     const int Y = today.year();
     const int M = today.month();
     const QDate weekStart = today.addDays(-w);

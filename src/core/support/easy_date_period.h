@@ -12,8 +12,8 @@ struct DateRange {
     bool operator==(const DateRange&) const = default;
 };
 
-inline constexpr int kEasyPeriodCount = 27;   // period buttons 0..26
-inline constexpr int kDateShiftCount = 12;    // shift buttons 0..11, even = back, odd = forward
+inline constexpr int kEasyPeriodCount = 27;  // period buttons 0..26
+inline constexpr int kDateShiftCount = 12;   // shift buttons 0..11, even = back, odd = forward
 
 // Calendar arithmetic in which a month outside 1..12 rolls into the neighbouring year and
 // day 0 is the last day of the previous month.

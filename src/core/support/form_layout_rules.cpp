@@ -55,8 +55,7 @@ std::optional<int> StoredRowHeight(const QString& text) {
 
 std::optional<int> StoredColLocation(const QString& text, int colCount) {
     const std::optional<double> position = StoredNumber(text);
-    if (!position || *position != std::floor(*position) || *position < 1 || *position > colCount)
-        return std::nullopt;
+    if (!position || *position != std::floor(*position) || *position < 1 || *position > colCount) return std::nullopt;
     return int(*position);
 }
 
@@ -83,7 +82,7 @@ QList<int> StoredColumnOrder(const QStringList& ids, const QHash<QString, int>& 
         const auto location = locations.constFind(id);
         if (location == locations.cend() || *location < 1 || *location > order.size()) continue;
         qsizetype now = 0;
-        while (ids[order[now] - 1] != id) ++now;   // the first column holding the id
+        while (ids[order[now] - 1] != id) ++now;  // the first column holding the id
         order.move(now, *location - 1);
     }
     return order;

@@ -16,8 +16,8 @@ std::optional<double> StoredNumber(const QString& text);
 // The "1"/"0" flags: only the first character counts.
 bool StoredFlagOn(const QString& text);
 
-inline constexpr double kMaxStoredColWidth = 500;   // units of 8 px
-inline constexpr int kMaxFormCoordinate = 32767;    // what the window system can place
+inline constexpr double kMaxStoredColWidth = 500;  // units of 8 px
+inline constexpr int kMaxFormCoordinate = 32767;   // what the window system can place
 
 // Column width above 0 up to kMaxStoredColWidth.
 std::optional<double> StoredColWidth(const QString& text);
@@ -34,7 +34,7 @@ struct StoredFormPosition {
 };
 
 struct RestoredFormPosition {
-    QRect geometry;           // frame position, inner size
+    QRect geometry;  // frame position, inner size
     bool maximised = false;
     bool operator==(const RestoredFormPosition&) const = default;
 };

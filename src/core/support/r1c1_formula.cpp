@@ -142,7 +142,7 @@ private:
         const std::optional<CellRef> ref = reference();
         if (!ref) return fail();
         skipSpaces();
-        if (at(':')) {   // a range is only meaningful inside SUM
+        if (at(':')) {  // a range is only meaningful inside SUM
             ++pos_;
             if (!reference()) return fail();
             return FormulaValue::ofError(FormulaError::Value);
@@ -263,7 +263,7 @@ FormulaValue EvaluateR1C1(const QString& formula, int row, int col, const Formul
 }
 
 QString FormatFormulaNumber(double number) {
-    if (number == 0) return QStringLiteral("0");   // never "-0"
+    if (number == 0) return QStringLiteral("0");  // never "-0"
     return QString::number(number, 'g', 15);
 }
 

@@ -16,7 +16,7 @@ bool isLatin1(QStringView text) {
 TextPool::TextPool() { clear(); }
 
 void TextPool::clear() {
-    bytes_.assign(1, '\0');   // offset 0 stays the empty text
+    bytes_.assign(1, '\0');  // offset 0 stays the empty text
     bytes_.shrink_to_fit();
     released_ = 0;
 }

@@ -16,7 +16,7 @@ class TextPool {
 public:
     TextPool();
 
-    uint32_t add(QStringView text);   // 0 for the empty text
+    uint32_t add(QStringView text);  // 0 for the empty text
     QString text(uint32_t ref) const;
     bool isEmpty(uint32_t ref) const { return ref == 0; }
     bool equals(uint32_t ref, QStringView text) const;
@@ -30,11 +30,9 @@ public:
 
 private:
     static constexpr uint32_t kHeader = 4;
-    static constexpr uint32_t kWide = 0x80000000u;   // length flag: UTF-16 characters follow
+    static constexpr uint32_t kWide = 0x80000000u;  // length flag: UTF-16 characters follow
     uint32_t header(uint32_t ref) const;
-    static uint32_t entryBytes(uint32_t header) {
-        return kHeader + (header & ~kWide) * ((header & kWide) ? 2 : 1);
-    }
+    static uint32_t entryBytes(uint32_t header) { return kHeader + (header & ~kWide) * ((header & kWide) ? 2 : 1); }
 
     std::vector<char> bytes_;
     size_t released_ = 0;

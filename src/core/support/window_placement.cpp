@@ -8,7 +8,7 @@ QPoint PlaceBelowAnchor(const QRect& anchor, const QSize& size, const QRect& scr
     const int right = screen.left() + screen.width();
     const int bottom = screen.top() + screen.height();
     if (x + size.width() > right) x = right - size.width();
-    if (y + size.height() > bottom) y = anchor.top() - size.height() >= screen.top() ? anchor.top() - size.height()
-                                                                                  : bottom - size.height();
+    if (y + size.height() > bottom)
+        y = anchor.top() - size.height() >= screen.top() ? anchor.top() - size.height() : bottom - size.height();
     return {std::max(x, screen.left()), std::max(y, screen.top())};
 }

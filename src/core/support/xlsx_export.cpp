@@ -62,7 +62,8 @@ QString cellText(const QString& text, bool* cut) {
 // A free name in the folder of `path` for the workbook while it is written.
 QString temporaryNameBeside(const QString& path) {
     const QFileInfo target(path);
-    QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                           QStringLiteral(".XXXXXX"));
     reserve.setAutoRemove(false);
     if (!reserve.open()) return QString();
     return reserve.fileName();
@@ -117,7 +118,7 @@ bool WriteXlsx(const QString& path, const QString& sheetName, const XlsxTable& t
     const QString temporary = temporaryNameBeside(path);
     if (temporary.isEmpty()) return fail(QStringLiteral("cannot create %1").arg(path));
     lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;   // rows are written in order and need not stay in memory
+    options.constant_memory = LXW_TRUE;  // rows are written in order and need not stay in memory
     const QByteArray file = QFile::encodeName(temporary);
     lxw_workbook* book = workbook_new_opt(file.constData(), &options);
     if (!book) {
@@ -133,7 +134,7 @@ bool WriteXlsx(const QString& path, const QString& sheetName, const XlsxTable& t
         for (int c = 0; c < table.cols; ++c)
             worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), table.widthChars(c), nullptr);
     const bool cellsWritten = sheet && writeCells(book, sheet, table, &cut, &why);
-    const lxw_error closed = workbook_close(book);   // also frees the workbook after a failure
+    const lxw_error closed = workbook_close(book);  // also frees the workbook after a failure
     if (cellsWritten && closed != LXW_NO_ERROR) why = QString::fromUtf8(lxw_strerror(closed));
     if (!cellsWritten || closed != LXW_NO_ERROR) {
         QFile::remove(temporary);

@@ -8,17 +8,17 @@
 // data, columns 0..cols-1. Texts that read as plain numbers are written as numbers.
 struct XlsxCell {
     QString text;
-    QColor fore;   // invalid = the workbook's default
+    QColor fore;  // invalid = the workbook's default
     QColor back;
     bool bold = false;
-    QString numberFormat;   // an Excel number format such as "0.0%"; empty = General
+    QString numberFormat;  // an Excel number format such as "0.0%"; empty = General
 };
 
 struct XlsxTable {
     int rows = 0;
     int cols = 0;
     std::function<XlsxCell(int row, int col)> cell;
-    std::function<double(int col)> widthChars;   // optional
+    std::function<double(int col)> widthChars;  // optional
 };
 
 // The longest text a spreadsheet cell holds; longer texts are written cut to it.

@@ -7,7 +7,7 @@ FrmCalendar::FrmCalendar(const QDate& shown, QWidget* parent) : QDialog(parent, 
     setObjectName(QStringLiteral("FrmCalendar"));
     calMonth = new QCalendarWidget(this);
     calMonth->setObjectName(QStringLiteral("calMonth"));
-    calMonth->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));   // whatever the machine's locale
+    calMonth->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));  // whatever the machine's locale
     calMonth->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calMonth->setSelectedDate(shown);
     auto* layout = new QVBoxLayout(this);

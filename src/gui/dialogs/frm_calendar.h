@@ -12,7 +12,7 @@ public:
     explicit FrmCalendar(const QDate& shown, QWidget* parent = nullptr);
 
     QCalendarWidget* calMonth = nullptr;
-    QDate ChosenDate;   // invalid until a day is chosen
+    QDate ChosenDate;  // invalid until a day is chosen
 
 public slots:
     void chooseDay(const QDate& day);

@@ -3,8 +3,8 @@
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
 #include "core/support/easy_date_period.h"
-#include "gui/widgets/form_helpers.h"
 #include "gui/dialogs/frm_calendar.h"
+#include "gui/widgets/form_helpers.h"
 #include "gui/widgets/up_down_buttons.h"
 
 #include <QApplication>
@@ -21,37 +21,17 @@
 namespace {
 
 const QString kPeriodCaptions[kEasyPeriodCount] = {
-    QStringLiteral("그제"),
-    QStringLiteral("어제"),
-    QStringLiteral("오늘   日"),
-    QStringLiteral("내일"),
-    QStringLiteral("지지난주"),
-    QStringLiteral("지난주"),
-    QStringLiteral("이번주   "),
-    QStringLiteral("다음주"),
-    QStringLiteral("지지난달"),
-    QStringLiteral("지난달"),
-    QStringLiteral("이번달 月"),
-    QStringLiteral("다음달"),
-    QStringLiteral("지지난해"),
-    QStringLiteral("지난해"),
-    QStringLiteral("올해   年"),
-    QStringLiteral("다음해"),
-    QStringLiteral("1분기"),
-    QStringLiteral("2분기"),
-    QStringLiteral("3분기"),
-    QStringLiteral("4분기"),
-    QStringLiteral("전반기"),
-    QStringLiteral("후반기"),
-    QStringLiteral("최근1개월"),
-    QStringLiteral("최근2개월"),
-    QStringLiteral("최근3개월"),
-    QStringLiteral("최근6개월"),
-    QStringLiteral("최근1년"),
+    QStringLiteral("그제"),      QStringLiteral("어제"),      QStringLiteral("오늘   日"), QStringLiteral("내일"),
+    QStringLiteral("지지난주"),  QStringLiteral("지난주"),    QStringLiteral("이번주   "), QStringLiteral("다음주"),
+    QStringLiteral("지지난달"),  QStringLiteral("지난달"),    QStringLiteral("이번달 月"), QStringLiteral("다음달"),
+    QStringLiteral("지지난해"),  QStringLiteral("지난해"),    QStringLiteral("올해   年"), QStringLiteral("다음해"),
+    QStringLiteral("1분기"),     QStringLiteral("2분기"),     QStringLiteral("3분기"),     QStringLiteral("4분기"),
+    QStringLiteral("전반기"),    QStringLiteral("후반기"),    QStringLiteral("최근1개월"), QStringLiteral("최근2개월"),
+    QStringLiteral("최근3개월"), QStringLiteral("최근6개월"), QStringLiteral("최근1년"),
 };
 
 const QString kShiftRowLabels[kDateShiftCount / 2] = {
-    QStringLiteral("일"), QStringLiteral("주"), QStringLiteral("월"),
+    QStringLiteral("일"), QStringLiteral("주"),   QStringLiteral("월"),
     QStringLiteral("년"), QStringLiteral("분기"), QStringLiteral("반기"),
 };
 
@@ -109,7 +89,7 @@ QLayout* FrmEasyDate::buildDateRow() {
     for (int i = 0; i < 2; ++i) {
         meDate[i] = new QLineEdit(this);
         meDate[i]->setObjectName(QStringLiteral("meDate_%1").arg(i));
-        meDate[i]->setInputMask(QStringLiteral("0000-00-00;_"));   // empty: "____-__-__"
+        meDate[i]->setInputMask(QStringLiteral("0000-00-00;_"));  // empty: "____-__-__"
         meDate[i]->setFixedWidth(meDate[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
         meDate[i]->installEventFilter(this);
         udMvDay[i] = new UpDownButtons(this);
@@ -124,7 +104,7 @@ QLayout* FrmEasyDate::buildDateRow() {
         row->addWidget(cmdCaln[i]);
     }
     row->addStretch(1);
-    QWidget::setTabOrder(meDate[0], meDate[1]);   // Enter in the from box goes on to the to box
+    QWidget::setTabOrder(meDate[0], meDate[1]);  // Enter in the from box goes on to the to box
     return row;
 }
 
@@ -149,7 +129,8 @@ QLayout* FrmEasyDate::buildShiftButtons() {
     grid->setSpacing(2);
     for (int i = 0; i < kDateShiftCount; ++i) {
         const bool back = i % 2 == 0;
-        cmdMvDate[i] = button(back ? QStringLiteral("◀") : QStringLiteral("▶"), QStringLiteral("cmdMvDate_%1").arg(i), this);
+        cmdMvDate[i] =
+            button(back ? QStringLiteral("◀") : QStringLiteral("▶"), QStringLiteral("cmdMvDate_%1").arg(i), this);
         cmdMvDate[i]->setFixedWidth(cmdMvDate[i]->sizeHint().height() + 4);
         connect(cmdMvDate[i], &QPushButton::clicked, this, [this, i] { cmdMvDate_Click(i); });
         grid->addWidget(cmdMvDate[i], i / 2, back ? 0 : 2);

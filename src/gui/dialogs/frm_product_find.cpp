@@ -8,8 +8,8 @@
 #include "gui/widgets/form_helpers.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>

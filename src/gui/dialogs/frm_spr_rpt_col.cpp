@@ -79,8 +79,7 @@ void FrmSprRPTCol::fill(SpreadGrid* grid) {
 }
 
 void FrmSprRPTCol::cmdSave_Click() {
-    const QString section =
-        gridName_ + (mode_ == SprRptColMode::ReportColumns ? kReportColSection : kFieldHideSection);
+    const QString section = gridName_ + (mode_ == SprRptColMode::ReportColumns ? kReportColSection : kFieldHideSection);
     for (int i = 0; i < List1->count(); ++i) {
         const QListWidgetItem* entry = List1->item(i);
         const QString value = entry->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
@@ -96,8 +95,8 @@ void FrmSprRPTCol::cmdSave_Click() {
 }
 
 void FrmSprRPTCol::reject() {
-    if (modified_ &&
-        MsgQuestion(QStringLiteral("수정된 내용이 저장되지 않았습니다. 그래도, 닫으시겠습니까?"), QString(), false) != MsgYes)
+    if (modified_ && MsgQuestion(QStringLiteral("수정된 내용이 저장되지 않았습니다. 그래도, 닫으시겠습니까?"),
+                                 QString(), false) != MsgYes)
         return;
     QDialog::reject();
 }

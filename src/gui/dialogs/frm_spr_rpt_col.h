@@ -8,8 +8,8 @@ class QPushButton;
 class SpreadGrid;
 
 enum class SprRptColMode {
-    ReportColumns,   // which shown columns go into report output ("_RPTCOL")
-    ShowHide,        // which columns the user hides ("_FILEDHIDE"); always-hidden ones are not offered
+    ReportColumns,  // which shown columns go into report output ("_RPTCOL")
+    ShowHide,       // which columns the user hides ("_FILEDHIDE"); always-hidden ones are not offered
 };
 
 // The column choices of one grid, stored in its window's layout file. The grid itself is
@@ -20,11 +20,11 @@ public:
     FrmSprRPTCol(QWidget* form, SpreadGrid* grid, SprRptColMode mode, const QString& suffix = QString(),
                  bool indexed = false);
 
-    QListWidget* List1 = nullptr;      // one checkable entry per column; the entry's data is the column key
+    QListWidget* List1 = nullptr;  // one checkable entry per column; the entry's data is the column key
     QCheckBox* chkAll = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdClose = nullptr;
-    QLabel* lblNote = nullptr;         // show/hide mode only
+    QLabel* lblNote = nullptr;  // show/hide mode only
 
     void cmdSave_Click();
     // Esc, 닫기 and the title bar's close: unsaved ticks are given up only on Yes.

@@ -21,8 +21,8 @@ class frmBizSave : public QDialog {
 public:
     frmBizSave(const QDate& requestDate, qint32 productCode, QWidget* parent = nullptr);
 
-    qint32 SavedRecKey = 0;    // 0: no entry was written
-    QColor SavedButtonColor;   // invalid: the button keeps its colour
+    qint32 SavedRecKey = 0;   // 0: no entry was written
+    QColor SavedButtonColor;  // invalid: the button keeps its colour
 
     QLabel* lblRecKey = nullptr;
     QDateEdit* dpWritedate = nullptr;

@@ -1,17 +1,17 @@
 #include "gui/editor/frm_cont_view.h"
 
+#include "core/attachments/attachment_ftp.h"
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
-#include "core/attachments/attachment_ftp.h"
-#include "gui/editor/frm_save.h"
-#include "core/requests/issue_list_row.h"
-#include "core/requests/request_number_copy.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/user_prompts.h"
+#include "core/requests/issue_list_row.h"
+#include "core/requests/request_number_copy.h"
 #include "core/startup/identity.h"
+#include "gui/editor/frm_save.h"
 #include "gui/widgets/attachment_button.h"
 #include "gui/widgets/progress_bar_feed.h"
 
@@ -65,11 +65,11 @@ FrmContView::FrmContView(QWidget* parent) : QWidget(parent, Qt::Window) {
     times->addWidget(lblField[4]);
     times->addStretch();
     header->addLayout(times, 0, 3, 1, 3);
-    const std::pair<int, QString> fields[] = {
-        {0, QStringLiteral("요청상태:")}, {1, QStringLiteral("요청자:")}, {2, QStringLiteral("제품명")},
-        {3, QStringLiteral("요청업체:")}, {6, QStringLiteral("개발자:")}, {7, QStringLiteral("가능여부:")},
-        {8, QStringLiteral("진행상태:")}, {9, QStringLiteral("배포예정:")}, {10, QStringLiteral("완료일자:")},
-        {11, QStringLiteral("작업점수:")}};
+    const std::pair<int, QString> fields[] = {{0, QStringLiteral("요청상태:")},  {1, QStringLiteral("요청자:")},
+                                              {2, QStringLiteral("제품명")},     {3, QStringLiteral("요청업체:")},
+                                              {6, QStringLiteral("개발자:")},    {7, QStringLiteral("가능여부:")},
+                                              {8, QStringLiteral("진행상태:")},  {9, QStringLiteral("배포예정:")},
+                                              {10, QStringLiteral("완료일자:")}, {11, QStringLiteral("작업점수:")}};
     int at = 0;
     for (const auto& [index, caption] : fields) {
         header->addWidget(label(caption), 1 + at / 3, (at % 3) * 2);
@@ -174,7 +174,8 @@ void FrmContView::clearFields() {
 bool FrmContView::DispRec() {
     std::unique_ptr<ClientRecordset> rs;
     if (SqlOpen(rs, QStringLiteral("SELECT *") + QStringLiteral(" FROM issues") + QStringLiteral(" WHERE idx=") +
-                        QString::number(idx_)) < 1 || !rs) {
+                        QString::number(idx_)) < 1 ||
+        !rs) {
         CloseRecordset(rs);
         MsgInfo(QStringLiteral("개발요청번호: ") + QString::number(idx_) + QStringLiteral("\r\n\r\n") +
                 QStringLiteral("존재하지 않는 개발요청 번호입니다."));
@@ -206,7 +207,8 @@ bool FrmContView::DispRec() {
     lblField[8]->setStyleSheet(TextColourStyle(cells[WorkStatus].fore));
     lblField[9]->setText(cells[PlanDate].text);
     lblField[10]->setText(cells[EndDate].text);
-    lblField[11]->setText(value("work_rate_pt") + QStringLiteral(" (") + value("work_rate_pt_memo") + QStringLiteral(")"));
+    lblField[11]->setText(value("work_rate_pt") + QStringLiteral(" (") + value("work_rate_pt_memo") +
+                          QStringLiteral(")"));
     txtDetail[0]->setPlainText(cells[RgstConts].text);
     txtDetail[1]->setPlainText(cells[WorkConts].text);
 

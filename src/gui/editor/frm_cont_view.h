@@ -15,7 +15,7 @@ class QTextEdit;
 class FrmContView : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmContView(QWidget* parent = nullptr);   // runs Form_Load
+    explicit FrmContView(QWidget* parent = nullptr);  // runs Form_Load
 
     bool ShowRec(qint32 idx);
     bool DispRec();

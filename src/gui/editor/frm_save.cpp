@@ -2,11 +2,11 @@
 #include "gui/editor/frm_save.h"
 
 #include "core/attachments/attachment_rules.h"
-#include "core/requests/issue_codes.h"
 #include "core/editor/issue_editor_record.h"
 #include "core/editor/last_edit_time.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
+#include "core/requests/issue_codes.h"
 #include "gui/widgets/checked_date_picker.h"
 #include "gui/widgets/combo_fill.h"
 #include "gui/widgets/combo_helpers.h"
@@ -47,7 +47,6 @@ std::optional<QDate> dateOf(const QString& text) {
 
 }  // namespace
 
-
 frmSave::frmSave(QWidget* parent) : QDialog(parent), user_(CurrentEditorUser()) {
     buildWindow();
     auto* save = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -80,7 +79,7 @@ void frmSave::Form_Load() {
     if (DecideUserTools(user_).testVersionVisible) cmbTestType->setCurrentIndex(0);
     fillLists();
     cmbField[5]->setCurrentIndex(PriorityNormal);
-    Label2[25]->hide();   // a reason is asked only for "상"
+    Label2[25]->hide();  // a reason is asked only for "상"
     txtField[5]->hide();
     newRecordDefaults();
     loadSideCommands();
@@ -110,8 +109,10 @@ void frmSave::fillLists() {
     for (int i : {0, 1, 3}) {
         FillUserCombo(cmbUsers[i], 2, true, false);
         // The "all" entry of the developer list: none for the developer, no helper for the helper.
-        if (i == 1) cmbUsers[i]->setItemText(0, QString());
-        else cmbUsers[i]->removeItem(0);
+        if (i == 1)
+            cmbUsers[i]->setItemText(0, QString());
+        else
+            cmbUsers[i]->removeItem(0);
         cmbUsers[i]->setCurrentIndex(-1);
     }
     if (DecideUserTools(user_).tallWorkPointNotes) CmbSetSize(cmbWorkPointDesc, 0, 3000);
@@ -139,7 +140,7 @@ bool frmSave::OpenRec(qint32 idx) {
     setWindowTitle(mode.caption);
     applySideCommandOpenMode(mode);
     if (EditMode == EditModeNew) {
-        applyAnswerArea();   // no developer yet: the answer waits for one
+        applyAnswerArea();  // no developer yet: the answer waits for one
         return true;
     }
     btnFileDownloadAll->setVisible(mode.downloadAllVisible);
@@ -150,8 +151,9 @@ bool frmSave::DispRec(qint32 idx) {
     recordLoaded_ = false;
     std::optional<DbError> failure;
     const std::optional<IssueEditorRecord> loaded = LoadIssueEditorRecord(idx, &failure);
-    if (failure) ShowError(failure->number, failure->description, QStringLiteral("DispRec"), QStringLiteral("frmSave"),
-                           QStringLiteral("Form"));
+    if (failure)
+        ShowError(failure->number, failure->description, QStringLiteral("DispRec"), QStringLiteral("frmSave"),
+                  QStringLiteral("Form"));
     if (!loaded) return false;
     const IssueEditorRecord& r = *loaded;
     const EditorLoadModes modes = DecideLoadModes(r, user_);
@@ -240,10 +242,9 @@ void frmSave::LockArea(int area, const AreaState& state) {
         return;
     }
     requestAreaEnabled_ = enabled;
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbField[6], cmbField[0], cmbProducts[0], btnProductFind[0],
-                                                     cmbField[5], txtField[5], fraDownloads, btnASText[0],
-                                                     btnASText[1], btnASText[2], btnBeta, btnMyName[0],
-                                                     btnCustomerSelf, btnReqCancel})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cmbField[6], cmbField[0], cmbProducts[0], btnProductFind[0], cmbField[5], txtField[5], fraDownloads,
+             btnASText[0], btnASText[1], btnASText[2], btnBeta, btnMyName[0], btnCustomerSelf, btnReqCancel})
         w->setEnabled(enabled);
     cmbUsers[3]->setVisible(enabled);
     static_cast<QLineEdit*>(txtField[0])->setReadOnly(!enabled);
@@ -286,9 +287,8 @@ void frmSave::markDirty() {
 void frmSave::btnClose_Click() { reject(); }
 
 void frmSave::reject() {
-    if (IsDirty &&
-        MsgQuestion(QStringLiteral("아직 저장되지 않았습니다.") + QStringLiteral("\r\n\r\n") + QStringLiteral("정말 창을 닫을까요?")) !=
-            MsgYes)
+    if (IsDirty && MsgQuestion(QStringLiteral("아직 저장되지 않았습니다.") + QStringLiteral("\r\n\r\n") +
+                               QStringLiteral("정말 창을 닫을까요?")) != MsgYes)
         return;
     QDialog::reject();
 }
@@ -317,8 +317,7 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
                 if (watched == cmbUsers[i]) checkTypedDeveloper(cmbUsers[i]);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QDialog::eventFilter(watched, event);
 }

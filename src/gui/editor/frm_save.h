@@ -25,23 +25,23 @@ class QStackedWidget;
 class frmSave : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSave(QWidget* parent = nullptr);   // runs Form_Load
+    explicit frmSave(QWidget* parent = nullptr);  // runs Form_Load
     ~frmSave() override;
 
-    bool param = false;          // a save succeeded
-    qint32 CurIdx = 0;           // the request shown; the new number after an insert
+    bool param = false;  // a save succeeded
+    qint32 CurIdx = 0;   // the request shown; the new number after an insert
     int EditMode = EditModeNone;
     bool IsDirty = false;
 
-    bool OpenRec(qint32 idx);    // idx 0 = new request; false when the request is missing
+    bool OpenRec(qint32 idx);  // idx 0 = new request; false when the request is missing
     bool DispRec(qint32 idx);
     void LockArea(int area, const AreaState& state);
     void btnSave_Click();
     void btnClose_Click();
 
     qint32 BizLogSeq() const { return bizLogSeq_; }
-    void SetBizLogSeq(qint32 seq);   // btnBizLogTo's entry number, yellow when there is one
-    void btnBizLogTo_Click();        // the work diary entry of this request (frm_save_diary.cpp)
+    void SetBizLogSeq(qint32 seq);  // btnBizLogTo's entry number, yellow when there is one
+    void btnBizLogTo_Click();       // the work diary entry of this request (frm_save_diary.cpp)
 
     // A text box's text with CR LF line breaks, as the database keeps it.
     QString FieldText(int i) const;
@@ -49,10 +49,10 @@ public:
 
     // Header
     QLabel* lblSEQ = nullptr;
-    std::array<QLabel*, 4> lblField{};            // 0 registered, 1 requester, 3 last edit
+    std::array<QLabel*, 4> lblField{};  // 0 registered, 1 requester, 3 last edit
     QPushButton* btnBizLogTo = nullptr;
     QComboBox* cmbTestType = nullptr;
-    std::array<QLabel*, 28> Label2{};              // 3 "작업점수(&W):", 25 "사유:", 27 "테스트버전:"
+    std::array<QLabel*, 28> Label2{};  // 3 "작업점수(&W):", 25 "사유:", 27 "테스트버전:"
 
     // fraArea(0) request, fraArea(1) answer
     std::array<QGroupBox*, 2> fraArea{};
@@ -63,7 +63,7 @@ public:
     std::array<QPushButton*, 2> btnProductFind{};  // 0
     std::array<QComboBox*, 4> cmbUsers{};          // 0 developer, 1 helper, 3 developer of the request area
     std::array<QPushButton*, 3> btnASText{};
-    std::array<CheckedDatePicker*, 2> dpDate{};    // 0 planned release, 1 completion
+    std::array<CheckedDatePicker*, 2> dpDate{};  // 0 planned release, 1 completion
     QComboBox* cmbWorkPoint = nullptr;
     QComboBox* cmbWorkPointDesc = nullptr;
     QGroupBox* fraBugPoint = nullptr;
@@ -89,7 +89,7 @@ public:
     QPushButton* btnCustomerSelf = nullptr;
     QPushButton* btnBeta = nullptr;
     QPushButton* btnReqCancel = nullptr;
-    std::array<QPushButton*, 5> btnPrio{};         // 0 takes the mark away, 1..4 "*[우1]" .. "[우4]"
+    std::array<QPushButton*, 5> btnPrio{};  // 0 takes the mark away, 1..4 "*[우1]" .. "[우4]"
     QPushButton* btnPrioHelp = nullptr;
     std::array<QPushButton*, 2> btnTime{};
     QPushButton* btnWorkPointHelp = nullptr;
@@ -100,7 +100,7 @@ public:
     // The copy area lies over fraArea(1) while shown: cmbProducts(1), cmbUsers(2),
     // cmbField(3), cmbField(4), txtField(4) and Label2(21..23) are its controls.
     QGroupBox* fraCopyArea = nullptr;
-    std::array<QPushButton*, 2> btnCopy{};         // 0 "요청분할(복사)", 1 "담당분할(복사)"
+    std::array<QPushButton*, 2> btnCopy{};  // 0 "요청분할(복사)", 1 "담당분할(복사)"
     QPushButton* btnCopySave = nullptr;
     QPushButton* btnCopyClose = nullptr;
     QLabel* lblCopyedSEQ = nullptr;
@@ -112,7 +112,7 @@ public:
     void btnFileDownloadAll_Click();
     QString SlotTag(int i) const { return fileTag_[i]; }
 
-    void reject() override;   // closing the window asks first when something is unsaved
+    void reject() override;  // closing the window asks first when something is unsaved
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,7 +120,7 @@ protected:
 private:
     // load and modes (frm_save.cpp)
     void Form_Load();
-    void buildWindow();              // frm_save_layout.cpp
+    void buildWindow();  // frm_save_layout.cpp
     void fillLists();
     void applyUserTools();
     void newRecordDefaults();
@@ -151,10 +151,10 @@ private:
     bool SaveRec(const IssueEditorState& state);
     // A refused update: merge with the newer row and save again (frm_save_conflict.cpp).
     qint32 SaveAfterConflict(const IssueEditorState& refused);
-    int ProductCode(int i = 0) const;   // of cmbProducts(i)
+    int ProductCode(int i = 0) const;  // of cmbProducts(i)
 
     // side commands (frm_save_side_commands.cpp)
-    QGroupBox* buildCopyArea();      // frm_save_layout.cpp
+    QGroupBox* buildCopyArea();  // frm_save_layout.cpp
     void loadSideCommands();
     void connectSideCommands();
     void applySideCommandOpenMode(const EditorOpenMode& mode);
@@ -194,16 +194,16 @@ private:
     int OrgWorkYn = 0;
     int OrgReqType = 0;
     int OrgAgreeSt = 0;
-    int OrgRequesterDept = -1;         // the loaded requester's department, for the leader's confirmation
-    bool recordLoaded_ = false;        // an edited request saves only what a complete load put in
-    IssueEditorRecord loadedRecord_;   // the row as loaded, the base of a merge after a refused save
-    bool requestAreaEnabled_ = true;   // fraArea(0) tag
-    bool answerAreaEnabled_ = true;    // fraArea(1) tag
-    bool requesterChanged_ = false;    // lblField(1) tag "Y"
-    bool developerChosenByHand_ = false;   // cmbUsers(3) tag "Y"
-    qint32 bizLogSeq_ = 0;             // btnBizLogTo tag
-    QString lastEditToken_;            // last_edit_dttm as stored, which lblField(3) shows
-    std::array<QString, 3> fileTag_;   // txtFilePath(i) tags: "", "FTP", "NEWFTP"
-    QString lastChosenFile_;           // the open-file dialog starts in its folder
-    QStackedWidget* answerStack_ = nullptr;   // fraArea(1), or the copy area over it
+    int OrgRequesterDept = -1;               // the loaded requester's department, for the leader's confirmation
+    bool recordLoaded_ = false;              // an edited request saves only what a complete load put in
+    IssueEditorRecord loadedRecord_;         // the row as loaded, the base of a merge after a refused save
+    bool requestAreaEnabled_ = true;         // fraArea(0) tag
+    bool answerAreaEnabled_ = true;          // fraArea(1) tag
+    bool requesterChanged_ = false;          // lblField(1) tag "Y"
+    bool developerChosenByHand_ = false;     // cmbUsers(3) tag "Y"
+    qint32 bizLogSeq_ = 0;                   // btnBizLogTo tag
+    QString lastEditToken_;                  // last_edit_dttm as stored, which lblField(3) shows
+    std::array<QString, 3> fileTag_;         // txtFilePath(i) tags: "", "FTP", "NEWFTP"
+    QString lastChosenFile_;                 // the open-file dialog starts in its folder
+    QStackedWidget* answerStack_ = nullptr;  // fraArea(1), or the copy area over it
 };

@@ -2,9 +2,9 @@
 // that goes with a save, deleting, and downloading them all.
 #include "gui/editor/frm_save.h"
 
-#include "core/db/session.h"
 #include "core/attachments/attachment_ftp.h"
 #include "core/attachments/attachment_rules.h"
+#include "core/db/session.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
 #include "gui/widgets/progress_bar_feed.h"
@@ -40,7 +40,8 @@ void frmSave::btnSelectFile_Click(int i) {
         return;
     }
     const QString previousFolder = QFileInfo(lastChosenFile_).absolutePath();
-    const QString start = !lastChosenFile_.isEmpty() && QFileInfo(previousFolder).isDir() ? previousFolder : ProgramFolder();
+    const QString start =
+        !lastChosenFile_.isEmpty() && QFileInfo(previousFolder).isDir() ? previousFolder : ProgramFolder();
     const QString path = prompts().openFile(QStringLiteral("첨부파일 선택"), QStringLiteral("모든파일 (*)"), start);
     if (path.isEmpty()) return;
     if (const auto refusal = AttachChoiceRefusal(path)) {
@@ -118,7 +119,7 @@ void frmSave::UploadFiles(bool isNew) {
         setSlot(i, stored, kSlotTagNewOnServer);
         btnSelectFile[i]->setEnabled(false);
     }
-    if (!isNew) return;   // the UPDATE of the save records them
+    if (!isNew) return;  // the UPDATE of the save records them
     const QString statement = RecordUploadedNamesStatement(CurIdx, recorded);
     if (!statement.isEmpty() && SqlExecute(statement) < 1) MsgInfo(kAttachRecordFailedMessage);
 }

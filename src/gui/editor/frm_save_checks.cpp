@@ -2,13 +2,13 @@
 // their order, and the INSERT or the guarded UPDATE.
 #include "gui/editor/frm_save.h"
 
-#include "core/db/column_sizes.h"
 #include "core/attachments/attachment_rules.h"
-#include "core/requests/issue_codes.h"
+#include "core/db/column_sizes.h"
 #include "core/editor/issue_editor_record.h"
 #include "core/editor/issue_save.h"
 #include "core/editor/issue_save_checks.h"
 #include "core/platform/user_prompts.h"
+#include "core/requests/issue_codes.h"
 #include "gui/widgets/checked_date_picker.h"
 #include "gui/widgets/combo_helpers.h"
 

@@ -3,9 +3,9 @@
 #include "gui/editor/frm_save.h"
 
 #include "core/platform/user_prompts.h"
+#include "gui/diary/frm_biz_save.h"
 #include "gui/widgets/checked_date_picker.h"
 #include "gui/widgets/combo_helpers.h"
-#include "gui/diary/frm_biz_save.h"
 
 #include <QComboBox>
 

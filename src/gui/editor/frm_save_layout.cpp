@@ -25,7 +25,7 @@ QLabel* label(QWidget* parent, const QString& caption) { return new QLabel(capti
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setAutoDefault(false);   // Enter in a text box must not save
+    b->setAutoDefault(false);  // Enter in a text box must not save
     return b;
 }
 
@@ -93,7 +93,8 @@ void frmSave::buildWindow() {
     header->addWidget(lblField[1]);
     header->addStretch();
     Label2[27] = label(this, QStringLiteral("테스트버전:"));
-    cmbTestType = list(this, QStringLiteral("cmbTestType"), false, {QStringLiteral("정기"), QStringLiteral("직접전달")});
+    cmbTestType =
+        list(this, QStringLiteral("cmbTestType"), false, {QStringLiteral("정기"), QStringLiteral("직접전달")});
     Label2[27]->hide();
     cmbTestType->hide();
     btnTestVer = button(this, QStringLiteral("btnTestVer"), QStringLiteral("저장"));
@@ -192,12 +193,13 @@ void frmSave::buildWindow() {
         files->addWidget(btnSelectFile[i], i, 1);
         files->addWidget(btnDelFile[i], i, 2);
     }
-    btnFileDownloadAll = button(fraDownloads, QStringLiteral("btnFileDownloadAll"), QStringLiteral("첨부파일 다운로드"));
+    btnFileDownloadAll =
+        button(fraDownloads, QStringLiteral("btnFileDownloadAll"), QStringLiteral("첨부파일 다운로드"));
     btnFileDownloadAll->hide();
     btnFileDownloadAll->setEnabled(false);
     files->addWidget(btnFileDownloadAll, 0, 3, 3, 1, Qt::AlignTop);
     files->setColumnStretch(0, 1);
-    ProgressBar1 = new QProgressBar(fraDownloads);   // laid over the slot being sent
+    ProgressBar1 = new QProgressBar(fraDownloads);  // laid over the slot being sent
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
@@ -268,12 +270,12 @@ void frmSave::buildWindow() {
                         {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3"),
                          QStringLiteral("5"), QStringLiteral("10")});
     Label2[3]->setBuddy(cmbWorkPoint);
-    cmbWorkPointDesc = list(fraArea[1], QStringLiteral("cmbWorkPointDesc"), true,
-                            {QString(), QStringLiteral("사내테스트"), QStringLiteral("신제품"), QStringLiteral("주문개발"),
-                             QStringLiteral("단순"), QStringLiteral("버그"), QStringLiteral("보완"),
-                             QStringLiteral("요청취소"), QStringLiteral("중복접수"), QStringLiteral("원인불명"),
-                             QStringLiteral("-타인버그"), QStringLiteral("-개선"), QStringLiteral("-문제해결"),
-                             QStringLiteral("-불가확인")});
+    cmbWorkPointDesc =
+        list(fraArea[1], QStringLiteral("cmbWorkPointDesc"), true,
+             {QString(), QStringLiteral("사내테스트"), QStringLiteral("신제품"), QStringLiteral("주문개발"),
+              QStringLiteral("단순"), QStringLiteral("버그"), QStringLiteral("보완"), QStringLiteral("요청취소"),
+              QStringLiteral("중복접수"), QStringLiteral("원인불명"), QStringLiteral("-타인버그"),
+              QStringLiteral("-개선"), QStringLiteral("-문제해결"), QStringLiteral("-불가확인")});
     cmbWorkPointDesc->setToolTip(QStringLiteral("작업 점수 메모"));
     cmbWorkPoint->setEnabled(false);
     cmbWorkPointDesc->setEnabled(false);
@@ -293,9 +295,10 @@ void frmSave::buildWindow() {
     bugPoint->setContentsMargins(4, 2, 4, 2);
     cmbTestPoint = list(fraBugPoint, QStringLiteral("cmbTestPoint"), true,
                         {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("5")});
-    cmbTestPointDesc = list(fraBugPoint, QStringLiteral("cmbTestPointDesc"), true,
-                            {QString(), QStringLiteral("기준 미해당"), QStringLiteral("중복접수(#)"),
-                             QStringLiteral("요청취소"), QStringLiteral("-논의결과대기"), QStringLiteral("-오류확인대기")});
+    cmbTestPointDesc =
+        list(fraBugPoint, QStringLiteral("cmbTestPointDesc"), true,
+             {QString(), QStringLiteral("기준 미해당"), QStringLiteral("중복접수(#)"), QStringLiteral("요청취소"),
+              QStringLiteral("-논의결과대기"), QStringLiteral("-오류확인대기")});
     cmbTestPoint->setEnabled(false);
     cmbTestPointDesc->setEnabled(false);
     bugPoint->addWidget(cmbTestPoint);
@@ -364,18 +367,74 @@ void frmSave::buildWindow() {
     layout->addLayout(commands);
     resize(1000, 820);
 
-    ChainTabOrder({cmbTestType, btnTestVer, btnBizLogTo,
-                   txtField[0], btnMyName[0], btnCustomerSelf, btnBeta, cmbField[6], btnASText[0], btnASText[1],
-                   btnASText[2], cmbField[0], btnProductFind[0], cmbProducts[0], cmbUsers[3], cmbField[5], txtField[5],
-                   btnReqCancel, txtField[1],
-                   txtFilePath[0], btnSelectFile[0], btnDelFile[0], btnFileDownloadAll, txtFilePath[1], btnSelectFile[1],
-                   btnDelFile[1], txtFilePath[2], btnSelectFile[2], btnDelFile[2],
-                   cmbUsers[0], cmbUsers[1], cmbField[1], cmbField[2], dpDate[0], dpDate[1], cmbTemplate, btnTime[0],
-                   btnTime[1], btnPrio[0], btnPrio[1], btnPrio[2], btnPrio[3], btnPrio[4], btnPrioHelp, txtField[2],
-                   cmbWorkPoint, cmbWorkPointDesc, btnWorkPointHelp, cmbTestPoint, cmbTestPointDesc, cmbField[7], txtField[3],
-                   cmbProducts[1], cmbUsers[2], cmbField[3], cmbField[4], txtField[4], btnCopySave, btnCopyClose,
-                   txtField[6], btn_memo,
-                   btnCopy[0], btnCopy[1], btnMy, btnMyDev, btnWorkSchedule, btnSave, btnClose});
+    ChainTabOrder({cmbTestType,
+                   btnTestVer,
+                   btnBizLogTo,
+                   txtField[0],
+                   btnMyName[0],
+                   btnCustomerSelf,
+                   btnBeta,
+                   cmbField[6],
+                   btnASText[0],
+                   btnASText[1],
+                   btnASText[2],
+                   cmbField[0],
+                   btnProductFind[0],
+                   cmbProducts[0],
+                   cmbUsers[3],
+                   cmbField[5],
+                   txtField[5],
+                   btnReqCancel,
+                   txtField[1],
+                   txtFilePath[0],
+                   btnSelectFile[0],
+                   btnDelFile[0],
+                   btnFileDownloadAll,
+                   txtFilePath[1],
+                   btnSelectFile[1],
+                   btnDelFile[1],
+                   txtFilePath[2],
+                   btnSelectFile[2],
+                   btnDelFile[2],
+                   cmbUsers[0],
+                   cmbUsers[1],
+                   cmbField[1],
+                   cmbField[2],
+                   dpDate[0],
+                   dpDate[1],
+                   cmbTemplate,
+                   btnTime[0],
+                   btnTime[1],
+                   btnPrio[0],
+                   btnPrio[1],
+                   btnPrio[2],
+                   btnPrio[3],
+                   btnPrio[4],
+                   btnPrioHelp,
+                   txtField[2],
+                   cmbWorkPoint,
+                   cmbWorkPointDesc,
+                   btnWorkPointHelp,
+                   cmbTestPoint,
+                   cmbTestPointDesc,
+                   cmbField[7],
+                   txtField[3],
+                   cmbProducts[1],
+                   cmbUsers[2],
+                   cmbField[3],
+                   cmbField[4],
+                   txtField[4],
+                   btnCopySave,
+                   btnCopyClose,
+                   txtField[6],
+                   btn_memo,
+                   btnCopy[0],
+                   btnCopy[1],
+                   btnMy,
+                   btnMyDev,
+                   btnWorkSchedule,
+                   btnSave,
+                   btnClose});
 }
 
 // fraCopyArea: a copy of the request shown, with its own product, developer and answer

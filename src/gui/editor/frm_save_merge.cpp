@@ -40,10 +40,11 @@ frmSaveMerge::frmSaveMerge(std::vector<MergeRow> rows, const QString& storedLast
     setObjectName(QStringLiteral("frmSaveMerge"));
     setWindowTitle(QStringLiteral("개발요청 동시 수정"));
 
-    lblInfo = new QLabel(QStringLiteral("불러온 뒤에 다른 사람이 이 개발요청을 저장했습니다. (수정일시: ") + storedLastEdit +
-                             QStringLiteral(")") + QStringLiteral("\n") +
-                             QStringLiteral("한쪽만 고친 항목은 그 값을 그대로 두고, 양쪽이 모두 고친 항목은 남길 값을 골라 주세요."),
-                         this);
+    lblInfo = new QLabel(
+        QStringLiteral("불러온 뒤에 다른 사람이 이 개발요청을 저장했습니다. (수정일시: ") + storedLastEdit +
+            QStringLiteral(")") + QStringLiteral("\n") +
+            QStringLiteral("한쪽만 고친 항목은 그 값을 그대로 두고, 양쪽이 모두 고친 항목은 남길 값을 골라 주세요."),
+        this);
     lblInfo->setWordWrap(true);
 
     auto* sheet = new QWidget;

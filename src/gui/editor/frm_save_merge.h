@@ -25,8 +25,8 @@ public:
     // One per row; the buttons of a row nobody is asked about stay null.
     // Index 0 "내 값", 1 "저장된 값", 2 "둘 다" (long texts only).
     std::vector<std::array<QRadioButton*, 3>> optChoice;
-    QPushButton* btnSaveAgain = nullptr;   // "다시 저장"
-    QPushButton* btnCancel = nullptr;      // "취소"
+    QPushButton* btnSaveAgain = nullptr;  // "다시 저장"
+    QPushButton* btnCancel = nullptr;     // "취소"
 
 private:
     void choose(size_t row, MergeChoice choice);

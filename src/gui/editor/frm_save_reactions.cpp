@@ -3,13 +3,13 @@
 #include "gui/editor/frm_save.h"
 
 #include "core/db/reference_lists.h"
-#include "gui/main_window/frm_main.h"
-#include "core/requests/issue_codes.h"
 #include "core/editor/issue_editor_reactions.h"
 #include "core/platform/user_prompts.h"
+#include "core/requests/issue_codes.h"
+#include "gui/dialogs/frm_product_find.h"
+#include "gui/main_window/frm_main.h"
 #include "gui/widgets/checked_date_picker.h"
 #include "gui/widgets/combo_helpers.h"
-#include "gui/dialogs/frm_product_find.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -67,7 +67,8 @@ void frmSave::connectReactions() {
         connect(dpDate[i], &CheckedDatePicker::userChanged, this, [this, i] { dpDate_Change(i); });
 
     // Anything typed or chosen is unsaved work.
-    for (int i : {0, 3, 5}) connect(static_cast<QLineEdit*>(txtField[i]), &QLineEdit::textEdited, this, &frmSave::markDirty);
+    for (int i : {0, 3, 5})
+        connect(static_cast<QLineEdit*>(txtField[i]), &QLineEdit::textEdited, this, &frmSave::markDirty);
     for (int i : {1, 2, 6})
         connect(static_cast<QPlainTextEdit*>(txtField[i]), &QPlainTextEdit::textChanged, this, &frmSave::markDirty);
     for (QComboBox* box : {cmbWorkPoint, cmbWorkPointDesc, cmbTestPoint, cmbTestPointDesc, cmbTestType})
@@ -94,9 +95,9 @@ void frmSave::cmbField_Click(int i) {
     }
     case 1: {
         if (cmbField[2]->currentIndex() != 0) break;
-        const FeasibilityProposal p = ProposeForFeasibility(CmbGetItemData(cmbField[1], kNoCode), cmbField[1]->currentText(),
-                                                            CmbGetItemData(cmbField[2], kNoCode),
-                                                            cmbWorkPointDesc->currentText());
+        const FeasibilityProposal p =
+            ProposeForFeasibility(CmbGetItemData(cmbField[1], kNoCode), cmbField[1]->currentText(),
+                                  CmbGetItemData(cmbField[2], kNoCode), cmbWorkPointDesc->currentText());
         if (p.progressText) selectText(cmbField[2], *p.progressText);
         if (p.workPointMemo) cmbWorkPointDesc->setEditText(*p.workPointMemo);
         if (p.workPoint) cmbWorkPoint->setEditText(*p.workPoint);
@@ -114,8 +115,7 @@ void frmSave::cmbField_Click(int i) {
         if (cmbField[2]->currentIndex() == 0) SetDefaultWorker();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -178,8 +178,9 @@ void frmSave::dpDate_Change(int i) {
     const Reacting reacting(IsLoading);
     const int feasibility = CmbGetItemData(cmbField[1], kNoCode);
     const int progress = CmbGetItemData(cmbField[2], kNoCode);
-    const DateProposal p = i == 0 ? ProposeForPlanDate(feasibility, progress)
-                                  : ProposeForEndDate(*date, feasibility, progress, FieldText(2), dpDate[0]->value().has_value());
+    const DateProposal p =
+        i == 0 ? ProposeForPlanDate(feasibility, progress)
+               : ProposeForEndDate(*date, feasibility, progress, FieldText(2), dpDate[0]->value().has_value());
     if (p.feasibilityCode) CmbFindItemData(cmbField[1], *p.feasibilityCode, true);
     if (p.progressCode) CmbFindItemData(cmbField[2], *p.progressCode, true);
     if (p.answer) SetFieldText(2, *p.answer);

@@ -5,11 +5,10 @@
 
 #include "core/requests/request_number_copy.h"
 
+#include "core/attachments/attachment_rules.h"
 #include "core/db/column_sizes.h"
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
-#include "core/attachments/attachment_rules.h"
-#include "core/requests/issue_codes.h"
 #include "core/editor/issue_copy.h"
 #include "core/editor/issue_editor_reactions.h"
 #include "core/editor/issue_editor_side_commands.h"
@@ -17,6 +16,7 @@
 #include "core/editor/issue_side_statements.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
+#include "core/requests/issue_codes.h"
 #include "gui/widgets/combo_fill.h"
 #include "gui/widgets/combo_helpers.h"
 
@@ -175,18 +175,20 @@ void frmSave::btnTime_Click(int i) {
 
 void frmSave::cmbTemplate_Click(int index) {
     insertIntoAnswer(cmbTemplate->itemText(index));
-    cmbTemplate->setCurrentIndex(-1);   // the same text may be chosen again
+    cmbTemplate->setCurrentIndex(-1);  // the same text may be chosen again
 }
 
 void frmSave::btnWorkSchedule_Click() {
     std::unique_ptr<ClientRecordset> rs;
     SqlOpen(rs, WorkScheduleQuery(user_.name));
-    if (!rs) return;   // the failed statement has been reported
+    if (!rs) return;  // the failed statement has been reported
     QList<ScheduleDay> days;
     for (; !rs->Eof(); rs->MoveNext()) days.append({rs->Value(0), rs->Value(1)});
     CloseRecordset(rs);
-    if (days.isEmpty()) MsgInfo(kNoWorkScheduleMessage);
-    else MsgInfo(WorkScheduleText(days), kWorkScheduleTitle);
+    if (days.isEmpty())
+        MsgInfo(kNoWorkScheduleMessage);
+    else
+        MsgInfo(WorkScheduleText(days), kWorkScheduleTitle);
 }
 
 void frmSave::btnTestVer_Click() {
@@ -275,9 +277,9 @@ void frmSave::btnCopySave_Click() {
 
 void frmSave::cmbField3_Click() {
     if (cmbField[4]->currentIndex() != 0) return;
-    const FeasibilityProposal p = ProposeForFeasibility(CmbGetItemData(cmbField[3], kNoCode),
-                                                        cmbField[3]->currentText(),
-                                                        CmbGetItemData(cmbField[4], kNoCode), QString());
+    const FeasibilityProposal p =
+        ProposeForFeasibility(CmbGetItemData(cmbField[3], kNoCode), cmbField[3]->currentText(),
+                              CmbGetItemData(cmbField[4], kNoCode), QString());
     if (p.progressText) cmbField[4]->setCurrentIndex(cmbField[4]->findText(*p.progressText, Qt::MatchExactly));
 }
 

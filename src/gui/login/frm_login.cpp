@@ -8,8 +8,8 @@
 #include "core/startup/db_account.h"
 #include "core/startup/identity.h"
 #include "core/startup/login_rules.h"
-#include "core/startup/server_globals.h"
 #include "core/startup/remembered_password.h"
+#include "core/startup/server_globals.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -31,7 +31,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // '*'
+    txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // '*'
     lblLabels[0]->setBuddy(txtUserName);
     lblLabels[1]->setBuddy(txtPassword);
     chkpwdSave = new QCheckBox(QStringLiteral("저장"), this);
@@ -84,8 +84,8 @@ void frmLogin::FirstActivation() {
     const QString registered = GetAllowMyPC();
     if (registered.isEmpty()) {
         prompts().message(MsgKind::Plain,
-                          QStringLiteral("허용되지 않은 컴퓨터입니다. 관리자에게 문의바랍니다.") + QStringLiteral("\r\n") +
-                              QStringLiteral("MAC: ") + GetMyMacAddress(),
+                          QStringLiteral("허용되지 않은 컴퓨터입니다. 관리자에게 문의바랍니다.") +
+                              QStringLiteral("\r\n") + QStringLiteral("MAC: ") + GetMyMacAddress(),
                           QString());
         reject();
         prompts().endProgram(0);
@@ -120,8 +120,10 @@ void frmLogin::cmdOK_Click() {
 void frmLogin::chkpwdSave_Click() {
     const bool save = chkpwdSave->isChecked();
     SaveRememberedPasswordState(save);
-    if (save) storePassword(txtPassword->text());
-    else ForgetRememberedPassword();
+    if (save)
+        storePassword(txtPassword->text());
+    else
+        ForgetRememberedPassword();
 }
 
 // Without a keyring the password is not remembered at all: the box clears itself.

@@ -36,11 +36,11 @@ protected:
 private:
     void chkpwdSave_Click();
     void storePassword(const QString& value);
-    void tellNoKeyring();   // once per window
+    void tellNoKeyring();  // once per window
 
     std::unique_ptr<cMySQL> db_;
     bool firstActivation_ = true;
     bool passwordChanged_ = false;
-    bool keyringNoticeDue_ = false;     // the load found no keyring; said on the first activation
+    bool keyringNoticeDue_ = false;  // the load found no keyring; said on the first activation
     bool keyringNoticeShown_ = false;
 };

@@ -14,7 +14,7 @@
 
 namespace {
 const QString kConfig = QStringLiteral("Config");
-constexpr int kShownInWindow = 5;   // older notices make room; they are in the list anyway
+constexpr int kShownInWindow = 5;  // older notices make room; they are in the list anyway
 constexpr int kShownInTrayMenu = 10;
 constexpr int kTrayMessageMs = 10000;
 
@@ -46,8 +46,8 @@ DeskNoticeBar::DeskNoticeBar(QWidget* parent) : QFrame(parent) {
     layout->addWidget(btnNoticeClear);
     connect(btnNoticeClear, &QToolButton::clicked, this, &DeskNoticeBar::clearInWindow);
 
-    const int minutes = NoticeMinutesFrom(
-        GetSetting(gAppTitle, kConfig, kNoticeMinutesKey, QString::number(kNoticeMinutesDefault)));
+    const int minutes =
+        NoticeMinutesFrom(GetSetting(gAppTitle, kConfig, kNoticeMinutesKey, QString::number(kNoticeMinutesDefault)));
     cmbNoticeMinutes->setCurrentIndex(cmbNoticeMinutes->findData(minutes));
     connect(cmbNoticeMinutes, &QComboBox::activated, this, &DeskNoticeBar::cmbNoticeMinutes_Activated);
     connect(&timer_, &QTimer::timeout, this, &DeskNoticeBar::PollNow);
@@ -113,8 +113,10 @@ void DeskNoticeBar::PollNow() {
 }
 
 void DeskNoticeBar::showNotice(const DeskNotice& notice) {
-    if (tray_) showInTray(notice);
-    else showInWindow(notice);
+    if (tray_)
+        showInTray(notice);
+    else
+        showInWindow(notice);
 }
 
 void DeskNoticeBar::showInWindow(const DeskNotice& notice) {
@@ -133,7 +135,7 @@ void DeskNoticeBar::showInWindow(const DeskNotice& notice) {
     buttons_.prepend(button);
     while (buttons_.size() > kShownInWindow) buttons_.takeLast()->deleteLater();
     btnNoticeClear->show();
-    QApplication::alert(window());   // the task bar entry asks for a look
+    QApplication::alert(window());  // the task bar entry asks for a look
 }
 
 void DeskNoticeBar::showInTray(const DeskNotice& notice) {

@@ -45,7 +45,7 @@ private:
     void showInWindow(const DeskNotice& notice);
     void showInTray(const DeskNotice& notice);
     void clearInWindow();
-    bool open(qint32 idx);   // false while a modal window waits for an answer
+    bool open(qint32 idx);  // false while a modal window waits for an answer
 
     std::unique_ptr<DeskNoticeWatch> watch_;
     QTimer timer_;

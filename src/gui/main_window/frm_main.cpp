@@ -1,20 +1,19 @@
 #include "gui/main_window/frm_main.h"
 
 #include "core/db/session.h"
-#include "core/requests/as_duty.h"
 #include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
 #include "core/platform/user_prompts.h"
-#include "core/startup/identity.h"
+#include "core/requests/as_duty.h"
 #include "core/startup/db_connect.h"
+#include "core/startup/identity.h"
 #include "gui/main_window/desk_notice_widget.h"
-#include "gui/widgets/spread_grid.h"
 #include "gui/widgets/form_helpers.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -25,9 +24,10 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QString gASDutyWorker;
 
@@ -117,7 +117,8 @@ void FrmMain::ExportList() {
     if (!spList->ExportToXlsx(file, QStringLiteral("Sheet1"), &error, &cut))
         MsgWarn(QStringLiteral("엑셀 파일을 저장하지 못했습니다.") + QStringLiteral("\r\n") + error);
     else if (cut > 0)
-        MsgInfo(QStringLiteral("%1개 셀의 내용이 엑셀 셀의 최대 글자수(32,767자)를 넘어 잘린 채로 저장되었습니다.").arg(cut));
+        MsgInfo(QStringLiteral("%1개 셀의 내용이 엑셀 셀의 최대 글자수(32,767자)를 넘어 잘린 채로 저장되었습니다.")
+                    .arg(cut));
 }
 
 void FrmMain::Form_Load() {
@@ -158,7 +159,7 @@ void FrmMain::Form_Load() {
     if (isPqa) {
         const QString todayText = today.toString(QStringLiteral("yyyy-MM-dd"));
         if (GetSetting(gAppTitle, kConfig, QStringLiteral("LastRunDate")) != todayText) {
-            cmbEasySearch->setCurrentIndex(4);   // "어제완료"
+            cmbEasySearch->setCurrentIndex(4);  // "어제완료"
             ApplyEasySearch(13);
             SaveSetting(gAppTitle, kConfig, QStringLiteral("LastRunDate"), todayText);
         }
@@ -170,11 +171,14 @@ void FrmMain::Form_Load() {
 }
 
 void FrmMain::loadSettings() {
-    cmbSort->setCurrentIndex(qBound(0, GetSetting(gAppTitle, kConfig, QStringLiteral("SortType"), QStringLiteral("0")).toInt(), 1));
-    const int font = cmbFont->findText(GetSetting(gAppTitle, kConfig, QStringLiteral("cmbFont.Text"), QStringLiteral("10")));
+    cmbSort->setCurrentIndex(
+        qBound(0, GetSetting(gAppTitle, kConfig, QStringLiteral("SortType"), QStringLiteral("0")).toInt(), 1));
+    const int font =
+        cmbFont->findText(GetSetting(gAppTitle, kConfig, QStringLiteral("cmbFont.Text"), QStringLiteral("10")));
     if (font >= 0) cmbFont->setCurrentIndex(font);
     cmbFont_Click();
-    chkAutoRefresh->setChecked(GetSetting(gAppTitle, kConfig, QStringLiteral("AutoRefresh"), QStringLiteral("1")).toInt() != 0);
+    chkAutoRefresh->setChecked(
+        GetSetting(gAppTitle, kConfig, QStringLiteral("AutoRefresh"), QStringLiteral("1")).toInt() != 0);
 }
 
 // Settings are stored the moment the user changes them, never while the window loads.
@@ -187,12 +191,12 @@ void FrmMain::showEvent(QShowEvent* event) {
     if (!activated_) {
         activated_ = true;
         deskNotices->Start();
-        QTimer::singleShot(0, this, &FrmMain::Form_Activate);   // once the window is painted
+        QTimer::singleShot(0, this, &FrmMain::Form_Activate);  // once the window is painted
     }
 }
 
 void FrmMain::Form_Activate() {
-    placementAtLoad_ = CurrentFormPlacement(*this);   // as restored, once the frame is placed
+    placementAtLoad_ = CurrentFormPlacement(*this);  // as restored, once the frame is placed
     if (gUserGroup != 1) return;
     const qint32 overdue = SqlCount(QStringLiteral("issues"), OverdueCondition(gUserName, Today()));
     if (overdue <= 0) return;

@@ -38,7 +38,7 @@ extern QString gASDutyWorker;
 class FrmMain : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmMain(QWidget* parent = nullptr);   // runs Form_Load
+    explicit FrmMain(QWidget* parent = nullptr);  // runs Form_Load
     ~FrmMain() override;
 
     // fraTop1: quick searches and commands
@@ -60,42 +60,42 @@ public:
     // fraTop2: filters
     QFrame* fraTop2 = nullptr;
     QComboBox* cmbTerm = nullptr;
-    std::array<QDateEdit*, 10> dpTerm{};       // 0/1 the list; 2..9 the statistics (from, to) pairs
-    std::array<QPushButton*, 5> cmdAdvn{};     // 0 the list's pair; 1..4 the statistics pairs
+    std::array<QDateEdit*, 10> dpTerm{};    // 0/1 the list; 2..9 the statistics (from, to) pairs
+    std::array<QPushButton*, 5> cmdAdvn{};  // 0 the list's pair; 1..4 the statistics pairs
     QPushButton* btnProductFind = nullptr;
     QComboBox* cmbProducts = nullptr;
-    std::array<QComboBox*, 4> cmbUsers{};      // 0 requester, 1 developer, 2 helper; 3 the monthly sheet's developer
+    std::array<QComboBox*, 4> cmbUsers{};  // 0 requester, 1 developer, 2 helper; 3 the monthly sheet's developer
     std::array<QPushButton*, 3> btnMyName{};
     QComboBox* cmbDept = nullptr;
-    std::array<QComboBox*, 11> cmbCode{};      // indices 1, 5, 6, 9, 10: the code group of the list
-    std::array<QCheckBox*, 11> chkNotCond{};   // "≠" beside each code list
-    std::array<QCheckBox*, 4> Check1{};        // 1 in-house tests out, 2 attachments only, 3 not proceeding only
+    std::array<QComboBox*, 11> cmbCode{};     // indices 1, 5, 6, 9, 10: the code group of the list
+    std::array<QCheckBox*, 11> chkNotCond{};  // "≠" beside each code list
+    std::array<QCheckBox*, 4> Check1{};       // 1 in-house tests out, 2 attachments only, 3 not proceeding only
     QComboBox* cmbType = nullptr;
-    std::array<QLineEdit*, 4> txtSearch{};     // 0 text, 1 customer, 2 and 3 request numbers
+    std::array<QLineEdit*, 4> txtSearch{};  // 0 text, 1 customer, 2 and 3 request numbers
     QPushButton* btnFindNum = nullptr;
 
     // the list
     QTabWidget* SSTab1 = nullptr;
     SpreadGrid* spList = nullptr;
-    std::array<QLabel*, 2> pnlResult{};        // 0 conditions changed, 1 no result
+    std::array<QLabel*, 2> pnlResult{};  // 0 conditions changed, 1 no result
 
     // statistics pages
     std::array<SpreadGrid*, kSummarySheetCount> spSum{};
     std::array<QPushButton*, 8> btnSum{};
     std::array<QLabel*, 10> lblSummary{};
-    std::array<QPushButton*, 2> btnMonthMove{};   // 0 "◀", 1 "▶"
-    std::array<QCheckBox*, 2> chkExclude{};       // 0 in-house tests out, 1 active users only
-    std::array<QLabel*, 2> lblExclude{};          // 1 is used
+    std::array<QPushButton*, 2> btnMonthMove{};  // 0 "◀", 1 "▶"
+    std::array<QCheckBox*, 2> chkExclude{};      // 0 in-house tests out, 1 active users only
+    std::array<QLabel*, 2> lblExclude{};         // 1 is used
     QComboBox* cmbYear = nullptr;
     QComboBox* cmbTestSumSect = nullptr;
-    QGroupBox* Frame2 = nullptr;                  // waiting requests per developer
-    std::array<QCheckBox*, 4> chkChart{};         // 1..3 by statistics tab: its charts instead of its sheets
-    std::array<SummaryChartWidget*, kSummarySheetCount> chartSum{};   // null for a sheet without a chart
+    QGroupBox* Frame2 = nullptr;           // waiting requests per developer
+    std::array<QCheckBox*, 4> chkChart{};  // 1..3 by statistics tab: its charts instead of its sheets
+    std::array<SummaryChartWidget*, kSummarySheetCount> chartSum{};  // null for a sheet without a chart
 
     // fraBottom: detail of the current row
     QFrame* fraBottom = nullptr;
     QLabel* lblSEQ = nullptr;
-    std::array<QLabel*, 9> lblField{};         // 0, 1, 2, 3, 6, 8 are used
+    std::array<QLabel*, 9> lblField{};  // 0, 1, 2, 3, 6, 8 are used
     std::array<QTextEdit*, 2> txtDetail{};
     std::array<QPushButton*, 2> btnView{};
     std::array<QPushButton*, 3> btnFileDownload{};
@@ -124,7 +124,7 @@ public:
     void ClearDetail();
 
     QString GetASDutyWorker() const;
-    void ExportList();   // F8
+    void ExportList();  // F8
 
     // Commands through the editor (frm_main_commands.cpp)
     void btnAdd_Click();
@@ -141,7 +141,7 @@ public:
     void btnFindNum_RightClick();
 
     // Commands without the editor (frm_main_list_commands.cpp)
-    std::array<QPushButton*, 2> btnHelp{};     // 0 score rules, 1 bug kinds
+    std::array<QPushButton*, 2> btnHelp{};  // 0 score rules, 1 bug kinds
     void btnDel_Click();
     void ConfirmByLeader(int row);
     void btnDelAllFiles_Click();
@@ -240,12 +240,12 @@ private:
     void placeResultPanels();
 
     void reloadOpenViewer(qint32 number);
-    std::array<std::pair<QHBoxLayout*, QHBoxLayout*>, 2> viewButtonEdges_{};   // top, bottom of txtDetail
-    QList<qint32> recentNumbers_;   // found by number, most recent first
-    bool findNumOpensEditor_ = false;   // the "Ctrl" mark of btnFindNum
-    std::array<QStackedWidget*, kSummarySheetCount> stkSum_{};   // a sheet and its chart, one shown
+    std::array<std::pair<QHBoxLayout*, QHBoxLayout*>, 2> viewButtonEdges_{};  // top, bottom of txtDetail
+    QList<qint32> recentNumbers_;                                             // found by number, most recent first
+    bool findNumOpensEditor_ = false;                                         // the "Ctrl" mark of btnFindNum
+    std::array<QStackedWidget*, kSummarySheetCount> stkSum_{};                // a sheet and its chart, one shown
     bool loaded_ = false;
     bool activated_ = false;
-    bool easySearchBusy_ = false;   // the tag "Y" of cmbEasySearch: no automatic refresh while set
+    bool easySearchBusy_ = false;  // the tag "Y" of cmbEasySearch: no automatic refresh while set
     FormPlacement placementAtLoad_;
 };

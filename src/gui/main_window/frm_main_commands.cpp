@@ -3,9 +3,9 @@
 #include "gui/main_window/frm_main.h"
 
 #include "core/attachments/attachment_ftp.h"
-#include "gui/editor/frm_save.h"
 #include "core/platform/user_prompts.h"
 #include "core/support/leading_number.h"
+#include "gui/editor/frm_save.h"
 #include "gui/widgets/progress_bar_feed.h"
 #include "gui/widgets/spread_grid.h"
 
@@ -88,8 +88,10 @@ void FrmMain::OpenEditor(qint32 number, int row) {
     if (!editor.OpenRec(number)) return;
     prompts().runModal(editor);
     if (!editor.param) return;
-    if (row != -1) RefreshSheet(row, number, 0);
-    else Refresh_Row(number);
+    if (row != -1)
+        RefreshSheet(row, number, 0);
+    else
+        Refresh_Row(number);
     reloadOpenViewer(number);
 }
 

@@ -4,26 +4,26 @@
 
 #include "core/db/reference_lists.h"
 #include "core/db/typed_text_fit.h"
+#include "core/platform/app_title.h"
+#include "core/platform/clock.h"
+#include "core/platform/user_prompts.h"
 #include "core/requests/issue_filter_entries.h"
 #include "core/requests/issue_filter_rules.h"
 #include "core/requests/issue_number_range.h"
 #include "core/requests/issue_quick_search.h"
-#include "core/platform/app_title.h"
-#include "core/platform/clock.h"
-#include "core/platform/user_prompts.h"
 #include "core/startup/identity.h"
-#include "gui/widgets/combo_fill.h"
 #include "gui/dialogs/frm_easy_date.h"
 #include "gui/dialogs/frm_product_find.h"
-#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/combo_fill.h"
 #include "gui/widgets/flow_layout.h"
+#include "gui/widgets/spread_grid.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,9 +81,9 @@ QFrame* FrmMain::buildTopFrame() {
     btnDelAllFiles = button(fraTop1, QStringLiteral("btnDelAllFiles"), QStringLiteral("첨부파일전체삭제"));
     btnDevOnly = button(fraTop1, QStringLiteral("btnDevOnly"), QStringLiteral("장기보류일괄완료"));
     btnClose = button(fraTop1, QStringLiteral("btnClose"), QStringLiteral("닫기(&C)"));
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbEasySearch, cmbPriority, cmbPointCond[0], chkAutoRefresh,
-                                                     btnRefresh, cmbSort, btnAdd, btnEdit, btnDel, btnDelAllFiles,
-                                                     btnDevOnly, btnClose})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmbEasySearch, cmbPriority, cmbPointCond[0], chkAutoRefresh, btnRefresh,
+                                         cmbSort, btnAdd, btnEdit, btnDel, btnDelAllFiles, btnDevOnly, btnClose})
         row->addWidget(w);
     // Buttons only as wide as their captions need, so the toolbar keeps to one line at the
     // opening width.
@@ -97,8 +97,10 @@ QFrame* FrmMain::buildTopFrame() {
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     connect(btnRefresh, &QPushButton::clicked, this, [this] {
-        if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) RefreshAll();
-        else btnRefresh_Click();
+        if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
+            RefreshAll();
+        else
+            btnRefresh_Click();
     });
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnDel, &QPushButton::clicked, this, &FrmMain::btnDel_Click);
@@ -159,15 +161,23 @@ QFrame* FrmMain::buildFilterFrame() {
     for (QComboBox* typed : {cmbProducts, cmbUsers[0], cmbUsers[1], cmbUsers[2]}) {
         typed->setEditable(true);
         typed->setInsertPolicy(QComboBox::NoInsert);
-        typed->installEventFilter(this);   // the list keeps the focus for its line edit
+        typed->installEventFilter(this);  // the list keeps the focus for its line edit
         typed->setMinimumContentsLength(8);
         typed->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     cmbProducts->setMinimumContentsLength(16);
 
     // Row 1: code conditions and check boxes
-    const QString codeCaptions[11] = {{}, QStringLiteral("가능:"), {}, {}, {}, QStringLiteral("진행상태:"),
-                                      QStringLiteral("요청상태:"), {}, {}, QStringLiteral("요청구분:"),
+    const QString codeCaptions[11] = {{},
+                                      QStringLiteral("가능:"),
+                                      {},
+                                      {},
+                                      {},
+                                      QStringLiteral("진행상태:"),
+                                      QStringLiteral("요청상태:"),
+                                      {},
+                                      {},
+                                      QStringLiteral("요청구분:"),
                                       QStringLiteral("팀장확인:")};
     auto* codes = new FlowLayout(nullptr, 9, 2);
     for (int i : kCodeLists) {
@@ -177,8 +187,8 @@ QFrame* FrmMain::buildFilterFrame() {
         chkNotCond[i]->setObjectName(QStringLiteral("chkNotCond_%1").arg(i));
         codes->addLayout(group({label(fraTop2, codeCaptions[i]), cmbCode[i], chkNotCond[i]}));
     }
-    const QString checkCaptions[4] = {{}, QStringLiteral("사내테스트 제외"), QStringLiteral("첨부파일만"),
-                                      QStringLiteral("미진행건만 보기")};
+    const QString checkCaptions[4] = {
+        {}, QStringLiteral("사내테스트 제외"), QStringLiteral("첨부파일만"), QStringLiteral("미진행건만 보기")};
     for (int i = 1; i <= 3; ++i) {
         Check1[i] = new QCheckBox(checkCaptions[i], fraTop2);
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
@@ -242,8 +252,8 @@ void FrmMain::connectFilterSignals() {
         chkNotCond[i]->setEnabled(cmbCode[i]->currentIndex() >= 1);
     }
     for (int i = 1; i <= 3; ++i) connect(Check1[i], &QCheckBox::toggled, this, changed);
-    for (QComboBox* box : {cmbDept, cmbPriority, cmbProducts, cmbType, cmbUsers[0], cmbUsers[1], cmbUsers[2],
-                           cmbPointCond[1]})
+    for (QComboBox* box :
+         {cmbDept, cmbPriority, cmbProducts, cmbType, cmbUsers[0], cmbUsers[1], cmbUsers[2], cmbPointCond[1]})
         connect(box, &QComboBox::currentIndexChanged, this, changed);
     connect(cmbPointCond[0], &QComboBox::currentIndexChanged, this, [this, changed] {
         cmbPointCond0_Click();
@@ -253,13 +263,14 @@ void FrmMain::connectFilterSignals() {
         cmbTerm_Click();
         changed();
     });
-    for (int i = 0; i < 2; ++i) connect(dpTerm[i], &QDateEdit::dateChanged, this, changed);   // the list's pair
+    for (int i = 0; i < 2; ++i) connect(dpTerm[i], &QDateEdit::dateChanged, this, changed);  // the list's pair
 }
 
 void FrmMain::fillFilterLists() {
     FillCombo(cmbDept, DepartmentEntries(), 0);
     FillPartCombo(cmbProducts, true, 0);
-    for (int i : kCodeLists) FillIssueCodeCombo(cmbCode[i], QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), true, 0);
+    for (int i : kCodeLists)
+        FillIssueCodeCombo(cmbCode[i], QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), true, 0);
     FillUserCombo(cmbUsers[0], -1, true, false);
     FillUserCombo(cmbUsers[1], 2, true, false);
     FillUserCombo(cmbUsers[2], 2, true, false);
@@ -276,7 +287,7 @@ IssueFilter FrmMain::ReadFilter() const {
     auto person = [](const QComboBox* box) {
         // The chosen entry, not text still being typed over it.
         const QString name = box->currentIndex() >= 1 ? box->itemText(box->currentIndex()) : QString();
-        return name == kUserSeparator ? QString() : name;   // a separator restricts nothing
+        return name == kUserSeparator ? QString() : name;  // a separator restricts nothing
     };
     f.requester = person(cmbUsers[0]);
     f.developer = person(cmbUsers[1]);
@@ -316,7 +327,8 @@ std::optional<QString> FrmMain::SearchTextRefusal() const {
 
 void FrmMain::ResetFilters() {
     easySearchBusy_ = true;
-    for (QComboBox* box : {cmbProducts, cmbUsers[0], cmbUsers[1], cmbUsers[2], cmbType, cmbDept}) box->setCurrentIndex(0);
+    for (QComboBox* box : {cmbProducts, cmbUsers[0], cmbUsers[1], cmbUsers[2], cmbType, cmbDept})
+        box->setCurrentIndex(0);
     for (int i : kCodeLists) {
         cmbCode[i]->setCurrentIndex(0);
         chkNotCond[i]->setChecked(false);
@@ -369,17 +381,14 @@ void FrmMain::cmbEasySearch_Click() {
 
 void FrmMain::MarkConditionsChanged() {
     switch (FilterChangeActionFor(isVisible() && loaded_, chkAutoRefresh->isChecked(), easySearchBusy_)) {
-    case FilterChangeAction::Ignore:
-        return;
+    case FilterChangeAction::Ignore: return;
     case FilterChangeAction::MarkStale:
         spList->SetMaxRows(0);
         ClearDetail();
         pnlResult[0]->show();
         pnlResult[1]->hide();
         return;
-    case FilterChangeAction::Refresh:
-        btnRefresh_Click();
-        return;
+    case FilterChangeAction::Refresh: btnRefresh_Click(); return;
     }
 }
 
@@ -403,7 +412,9 @@ void FrmMain::selectUserName(QComboBox* combo, const QString& name) {
 
 void FrmMain::selectMyName(int box) { selectUserName(cmbUsers[box], gUserName); }
 
-void FrmMain::cmbPointCond0_Click() { txtSearch[1]->setText(CustomerForTestScoreChoice(cmbPointCond[0]->currentIndex())); }
+void FrmMain::cmbPointCond0_Click() {
+    txtSearch[1]->setText(CustomerForTestScoreChoice(cmbPointCond[0]->currentIndex()));
+}
 
 void FrmMain::cmbCode10_Click() {
     if (!AgreeChoiceSelectsOwnDepartment(cmbCode[10]->currentIndex(), gUserGroup, gUserLevelZero)) return;
@@ -419,7 +430,8 @@ void FrmMain::cmbTerm_Click() {
 }
 
 void FrmMain::chkAutoRefresh_Click() {
-    storeSetting(QStringLiteral("AutoRefresh"), chkAutoRefresh->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    storeSetting(QStringLiteral("AutoRefresh"),
+                 chkAutoRefresh->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     if (chkAutoRefresh->isChecked()) btnRefresh_Click();
 }
 
@@ -428,7 +440,7 @@ void FrmMain::cmdAdvn_Click() {
                        dpTerm[1]->date().toString(QStringLiteral("yyyy-MM-dd")), this);
     prompts().runModal(picker);
     if (!picker.Confirmed) return;
-    easySearchBusy_ = true;   // one change for the pair, not one per date
+    easySearchBusy_ = true;  // one change for the pair, not one per date
     dpTerm[0]->setDate(QDate::fromString(picker.DateFrom, QStringLiteral("yyyy-MM-dd")));
     dpTerm[1]->setDate(QDate::fromString(picker.DateTo, QStringLiteral("yyyy-MM-dd")));
     easySearchBusy_ = false;

@@ -3,19 +3,19 @@
 #include "gui/main_window/frm_main.h"
 
 #include "core/db/session.h"
-#include "core/requests/issue_number_range.h"
+#include "core/platform/app_title.h"
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
-#include "core/platform/app_title.h"
 #include "core/platform/user_prompts.h"
+#include "core/requests/issue_number_range.h"
 #include "core/startup/identity.h"
 #include "gui/widgets/attachment_button.h"
-#include "gui/widgets/spread_design.h"
-#include "gui/widgets/spread_layout_ini.h"
-#include "gui/widgets/spread_grid.h"
-#include "gui/widgets/spread_popup_menu.h"
 #include "gui/widgets/elided_label.h"
+#include "gui/widgets/spread_design.h"
+#include "gui/widgets/spread_grid.h"
+#include "gui/widgets/spread_layout_ini.h"
+#include "gui/widgets/spread_popup_menu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,8 +40,8 @@ QWidget* FrmMain::buildListPage() {
     for (int c = 1; c <= kListColumnCount; ++c) spList->SetText(c, 0, headers[c - 1]);
     CommonSpreadDesign(spList, true, true, true, true, true);
     // Widths in characters until the user's own layout is stored.
-    const double widths[kListColumnCount + 1] = {0, 6, 17, 2.5, 3, 7, 7, 12, 12, 40, 12, 7, 7, 5, 30, 7, 10, 10,
-                                                 8, 17, 17, 9, 17, 12, 6, 12, 7, 6, 12, 12, 6, 12, 12, 12, 6};
+    const double widths[kListColumnCount + 1] = {0, 6,  17, 2.5, 3,  7,  7, 12, 12, 40, 12, 7,  7, 5,  30, 7,  10, 10,
+                                                 8, 17, 17, 9,   17, 12, 6, 12, 7,  6,  12, 12, 6, 12, 12, 12, 6};
     for (int c = 1; c <= kListColumnCount; ++c) spList->SetColWidth(c, widths[c]);
     layout->addWidget(spList, 1);
 
@@ -63,7 +63,8 @@ QWidget* FrmMain::buildListPage() {
 
     connect(spList, &SpreadGrid::ActiveCellChanged, this, &FrmMain::spList_ActiveCellChanged);
     connect(spList, &SpreadGrid::AfterUserSort, this, &FrmMain::spList_AfterUserSort);
-    connect(spList, &SpreadGrid::ColWidthChangedByUser, this, [this](int col) { SaveSpreadColWidth(*this, *spList, col); });
+    connect(spList, &SpreadGrid::ColWidthChangedByUser, this,
+            [this](int col) { SaveSpreadColWidth(*this, *spList, col); });
     connect(spList, &SpreadGrid::RightClicked, this, &FrmMain::spList_RightClicked);
     return page;
 }
@@ -85,9 +86,9 @@ QFrame* FrmMain::buildBottomFrame() {
     lblSEQ->setCursor(Qt::PointingHandCursor);
     lblSEQ->installEventFilter(this);
     header->addWidget(lblSEQ);
-    header->addSpacing(4);   // 60 twips after the number
+    header->addSpacing(4);  // 60 twips after the number
     for (int i : {0, 1, 2, 3, 6, 8}) {
-        lblField[i] = new ElidedLabel(fraBottom);   // a long customer name must not push 글자크기 away
+        lblField[i] = new ElidedLabel(fraBottom);  // a long customer name must not push 글자크기 away
         lblField[i]->setObjectName(QStringLiteral("lblField_%1").arg(i));
         lblField[i]->setAutoFillBackground(true);
         if (i == 6) header->addSpacing(16);
@@ -96,8 +97,8 @@ QFrame* FrmMain::buildBottomFrame() {
     header->addStretch();
     cmbFont = new QComboBox(fraBottom);
     cmbFont->setObjectName(QStringLiteral("cmbFont"));
-    cmbFont->addItems({QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"),
-                       QStringLiteral("18")});
+    cmbFont->addItems(
+        {QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18")});
     header->addWidget(new QLabel(QStringLiteral("글자크기:"), fraBottom));
     header->addWidget(cmbFont);
     layout->addLayout(header);
@@ -224,13 +225,16 @@ void FrmMain::RefreshSheet(qint32 rowMode, qint32 idxFrom, qint32 idxTo) {
     spList->SetRedraw(false);
     if (rowMode == 0) spList->SetMaxRows(0);
     ClearDetail();
-    if (rowMode >= 1) spList->ClearRange(1, rowMode, kListColumnCount, rowMode);
-    else spList->SetMaxRows(qMax(count, 0));
+    if (rowMode >= 1)
+        spList->ClearRange(1, rowMode, kListColumnCount, rowMode);
+    else
+        spList->SetMaxRows(qMax(count, 0));
 
     if (count >= 1) {
         const ListFieldIndex fields(*rs);
-        const ListRowContext context{Today(), gUserName, filter.requester.isEmpty(), filter.developer.isEmpty(),
-                                     filter.helper.isEmpty(), rowMode >= 1};
+        const ListRowContext context{
+            Today(),     gUserName, filter.requester.isEmpty(), filter.developer.isEmpty(), filter.helper.isEmpty(),
+            rowMode >= 1};
         const qsizetype records = rowMode >= 1 ? qMin<qsizetype>(rs->RecordCount(), 1) : rs->RecordCount();
         for (qsizetype r = 0; r < records; ++r)
             writeRow(rowMode >= 1 ? rowMode : int(r) + 1, BuildIssueListRow(*rs, r, fields, context));
@@ -276,10 +280,9 @@ void FrmMain::ShowDetail(int row) {
     lblField[8]->setText(QStringLiteral(" | ") + text(ListColumn::WorkStatus));
 
     lblSEQ->setStyleSheet(fore(ListColumn::RgstDttm));
-    lblField[0]->setStyleSheet(fore(ListColumn::ReqType) +
-                               (text(ListColumn::ReqType) == QLatin1String("A/S")
-                                    ? QStringLiteral("background-color: rgb(255, 0, 0);")
-                                    : QString()));
+    lblField[0]->setStyleSheet(fore(ListColumn::ReqType) + (text(ListColumn::ReqType) == QLatin1String("A/S")
+                                                                ? QStringLiteral("background-color: rgb(255, 0, 0);")
+                                                                : QString()));
     lblField[2]->setStyleSheet(fore(ListColumn::Product));
     lblField[6]->setStyleSheet(fore(ListColumn::Worker));
     lblField[8]->setStyleSheet(fore(ListColumn::WorkStatus));
@@ -298,8 +301,10 @@ void FrmMain::spList_ActiveCellChanged(int, int row, int, int previousRow) {
 }
 
 void FrmMain::spList_AfterUserSort() {
-    if (spList->ActiveRow() >= 1 && spList->ActiveRow() <= spList->MaxRows()) ShowDetail(spList->ActiveRow());
-    else ClearDetail();
+    if (spList->ActiveRow() >= 1 && spList->ActiveRow() <= spList->MaxRows())
+        ShowDetail(spList->ActiveRow());
+    else
+        ClearDetail();
 }
 
 // On 팀장확인 a team leader gets the confirmation choices instead of the grid menu.

@@ -3,14 +3,14 @@
 // estimates, copying the request number and the two help texts.
 #include "gui/main_window/frm_main.h"
 
-#include "core/db/session.h"
 #include "core/attachments/attachment_cleanup.h"
 #include "core/attachments/attachment_ftp.h"
 #include "core/attachments/attachment_rules.h"
-#include "core/requests/list_commands.h"
-#include "core/requests/request_number_copy.h"
+#include "core/db/session.h"
 #include "core/platform/clock.h"
 #include "core/platform/user_prompts.h"
+#include "core/requests/list_commands.h"
+#include "core/requests/request_number_copy.h"
 #include "core/startup/identity.h"
 #include "gui/widgets/spread_grid.h"
 
@@ -34,7 +34,8 @@ void FrmMain::btnDel_Click() {
         return;
     }
     if (!RequestMayBeDeleted(spList->Text(ListColumn::RgstConts, row))) {
-        MsgInfo(QStringLiteral("요청내용에 '요청취소'를 입력한 자료만 삭제가능합니다.(실수방지) 먼저 요청내용에 '요청취소'를 입력해 주세요."));
+        MsgInfo(QStringLiteral(
+            "요청내용에 '요청취소'를 입력한 자료만 삭제가능합니다.(실수방지) 먼저 요청내용에 '요청취소'를 입력해 주세요."));
         return;
     }
     if (MsgQuestion(QStringLiteral("정말 삭제하시겠습니까?")) != MsgYes) return;
@@ -50,14 +51,19 @@ void FrmMain::btnDel_Click() {
     spList->DeleteRows(row, 1);
     prompts().floatMessage(QStringLiteral("자료를 삭제하였습니다."), 500, true);
     const int active = spList->ActiveRow();
-    if (active >= 1 && active <= spList->MaxRows()) ShowDetail(active);
-    else ClearDetail();
+    if (active >= 1 && active <= spList->MaxRows())
+        ShowDetail(active);
+    else
+        ClearDetail();
 }
 
 void FrmMain::ConfirmByLeader(int row) {
     spList->SetActiveCell(ListColumn::Agree, row);
     ShowDetail(row);
-    const LeaderConfirmRow facts{gUserGroup, gUserDept, gUserId, spList->Text(ListColumn::DeptCode, row).toInt(),
+    const LeaderConfirmRow facts{gUserGroup,
+                                 gUserDept,
+                                 gUserId,
+                                 spList->Text(ListColumn::DeptCode, row).toInt(),
                                  spList->CellTag(ListColumn::ReqType, row).toInt(),
                                  spList->Text(ListColumn::WorkConts, row)};
     if (const auto refusal = LeaderConfirmRefusal(facts)) {
@@ -92,7 +98,9 @@ void FrmMain::btnDelAllFiles_Click() {
         return;
     QList<CleanupListRow> rows;
     for (int row = 1; row <= spList->MaxRows(); ++row)
-        rows.append({row, rowNumber(spList, row), spList->Text(ListColumn::WorkStatus, row),
+        rows.append({row,
+                     rowNumber(spList, row),
+                     spList->Text(ListColumn::WorkStatus, row),
                      {spList->Text(ListColumn::File1, row), spList->Text(ListColumn::File2, row),
                       spList->Text(ListColumn::File3, row)}});
     const QList<CleanupFile> files = CompletedRowFiles(rows);
@@ -102,17 +110,19 @@ void FrmMain::btnDelAllFiles_Click() {
     ProgressBar1->show();
     int deleted = 0;
     {
-        AttachmentDeletionRun run;   // one FTP session for every file
+        AttachmentDeletionRun run;  // one FTP session for every file
         for (const CleanupFile& file : files) {
             if (run.sessionFailed()) break;
             ProgressBar1->setValue(file.row);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);   // keep the bar painted
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // keep the bar painted
             if (!run.remove(file.idx, file.storedName)) {
                 MsgInfo(QStringLiteral("파일 삭제 도중 오류가 발생했습니다. Row=%1").arg(file.row));
                 continue;
             }
-            if (SqlExecute(ClearAttachmentStatement(file.idx, file.slot)) > 0) ++deleted;
-            else MsgInfo(QStringLiteral("첨부파일 필드값을 지우는 중 오류가 발생했습니다. Row=%1").arg(file.row));
+            if (SqlExecute(ClearAttachmentStatement(file.idx, file.slot)) > 0)
+                ++deleted;
+            else
+                MsgInfo(QStringLiteral("첨부파일 필드값을 지우는 중 오류가 발생했습니다. Row=%1").arg(file.row));
         }
     }
     ProgressBar1->setValue(0);
@@ -122,8 +132,8 @@ void FrmMain::btnDelAllFiles_Click() {
 
 void FrmMain::btnDevOnly_Click() {
     if (MsgQuestion(QStringLiteral("정말 견적 장기보류건을 일괄완료 처리할까요?")) != MsgYes) return;
-    const auto typed = prompts().input(QStringLiteral("완료일자?"), QString(),
-                                       QStringLiteral("%1-12-31").arg(Today().year() - 1));
+    const auto typed =
+        prompts().input(QStringLiteral("완료일자?"), QString(), QStringLiteral("%1-12-31").arg(Today().year() - 1));
     if (!typed || typed->isEmpty()) return;
     const auto completion = ParseBulkCloseDate(*typed);
     if (!completion) {

@@ -7,8 +7,8 @@
 #include "core/startup/identity.h"
 #include "core/stats/summary_actions.h"
 #include "core/stats/summary_periods.h"
-#include "gui/widgets/combo_fill.h"
 #include "gui/dialogs/frm_easy_date.h"
+#include "gui/widgets/combo_fill.h"
 #include "gui/widgets/rate_cell_delegate.h"
 #include "gui/widgets/spread_design.h"
 #include "gui/widgets/spread_grid.h"
@@ -41,7 +41,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
             action_();
             return true;
         }
@@ -102,7 +103,8 @@ SpreadGrid* FrmMain::buildSummarySheet(int sheet, QWidget* parent) {
     }
     for (int c : SummarySheetRateColumns(sheet)) grid->setItemDelegateForColumn(c - 1, new RateCellDelegate(grid));
     spSum[sheet] = grid;
-    connect(grid, &SpreadGrid::CellDoubleClicked, this, [this, sheet](int col, int row) { OpenSummaryCell(sheet, col, row); });
+    connect(grid, &SpreadGrid::CellDoubleClicked, this,
+            [this, sheet](int col, int row) { OpenSummaryCell(sheet, col, row); });
     connect(grid, &SpreadGrid::BeforeUserSort, this, [this, sheet] { spSum_BeforeUserSort(sheet); });
     connect(grid, &SpreadGrid::AfterUserSort, this, [this, sheet] { AddSheetTotals(sheet); });
     connect(grid, &SpreadGrid::ColWidthChangedByUser, this,
@@ -294,13 +296,16 @@ void FrmMain::showStatisticsByUser() {
 
 // Connected once the window has loaded, so that setting the start values runs nothing.
 void FrmMain::connectStatisticsSignals() {
-    for (int i = 0; i < int(btnSum.size()); ++i) connect(btnSum[i], &QPushButton::clicked, this, [this, i] { btnSum_Click(i); });
+    for (int i = 0; i < int(btnSum.size()); ++i)
+        connect(btnSum[i], &QPushButton::clicked, this, [this, i] { btnSum_Click(i); });
     for (int i = 0; i < 2; ++i)
         connect(btnMonthMove[i], &QPushButton::clicked, this, [this, i] { btnMonthMove_Click(i); });
-    for (int i = 1; i <= 4; ++i) connect(cmdAdvn[i], &QPushButton::clicked, this, [this, i] { cmdAdvnStatistics_Click(i); });
+    for (int i = 1; i <= 4; ++i)
+        connect(cmdAdvn[i], &QPushButton::clicked, this, [this, i] { cmdAdvnStatistics_Click(i); });
     for (QCheckBox* box : chkExclude)
         connect(box, &QCheckBox::clicked, this, [this] { runSummaryActions(SummaryActionsOnExcludeClick()); });
-    connect(cmbYear, &QComboBox::currentIndexChanged, this, [this] { runSummaryActions(SummaryActionsOnYearChoice()); });
+    connect(cmbYear, &QComboBox::currentIndexChanged, this,
+            [this] { runSummaryActions(SummaryActionsOnYearChoice()); });
     connect(cmbTestSumSect, &QComboBox::currentIndexChanged, this, [this] { btnSum_Click(3); });
     connect(SSTab1, &QTabWidget::currentChanged, this, &FrmMain::SSTab1_Click);
     btnRefresh->installEventFilter(new RightPressFilter(this, [this] { RefreshAll(); }));

@@ -15,8 +15,10 @@
 // so that "통합ERP" never picks "통합ERP 회계" listed before it.
 void FrmMain::selectDrillName(QComboBox* combo, const QString& name, bool addIfMissing) {
     const int exact = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (exact >= 0 && !name.isEmpty()) combo->setCurrentIndex(exact);
-    else SelectComboText(combo, name, true, addIfMissing);
+    if (exact >= 0 && !name.isEmpty())
+        combo->setCurrentIndex(exact);
+    else
+        SelectComboText(combo, name, true, addIfMissing);
 }
 
 void FrmMain::OpenSummaryCell(int sheet, int col, int row) {
@@ -31,7 +33,7 @@ void FrmMain::OpenSummaryCell(int sheet, int col, int row) {
     easySearchBusy_ = true;
     cmbEasySearch->setCurrentIndex(0);
     ResetFilters();
-    easySearchBusy_ = true;   // one refresh at the end, not one per filter
+    easySearchBusy_ = true;  // one refresh at the end, not one per filter
     if (drill->excludeInHouseTests) Check1[1]->setChecked(true);
     cmbCode[10]->setCurrentIndex(2);
     // A team leader's confirmation choice also picks the own department; no statistic

@@ -19,11 +19,14 @@ void FrmMain::spSum_RightClicked(int sheet) {
     SpreadGrid* grid = spSum[sheet];
     SpreadPopupOptions options;
     options.useControlIndex = true;
-    const QStringList entries = QStringList{QStringLiteral("%1엑셀로 저장").arg(kSaveSheetCommand), QStringLiteral("-")} +
-                                SpreadPopupEntries(*grid, options);
+    const QStringList entries =
+        QStringList{QStringLiteral("%1엑셀로 저장").arg(kSaveSheetCommand), QStringLiteral("-")} +
+        SpreadPopupEntries(*grid, options);
     const int command = prompts().popupMenu(this, entries);
-    if (command == kSaveSheetCommand) SaveSummarySheet(sheet);
-    else RunSpreadPopupCommand(command, this, grid, options);
+    if (command == kSaveSheetCommand)
+        SaveSummarySheet(sheet);
+    else
+        RunSpreadPopupCommand(command, this, grid, options);
 }
 
 // The shown rows and columns with the totals row, their colours and the rates' percentage

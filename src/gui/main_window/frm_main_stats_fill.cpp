@@ -59,7 +59,7 @@ void FrmMain::btnSum_Click(int index) {
 void FrmMain::writeSummarySheet(int sheet, const SummarySheet& rows) {
     SpreadGrid* grid = spSum[sheet];
     grid->SetRedraw(false);
-    grid->SetMaxRows(0);   // nothing of the previous run stays, its totals row included
+    grid->SetMaxRows(0);  // nothing of the previous run stays, its totals row included
     grid->SetMaxRows(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         grid->SetText(1, r + 1, rows[r].name);
@@ -77,7 +77,7 @@ void FrmMain::writeSummarySheet(int sheet, const SummarySheet& rows) {
 
 void FrmMain::FillStatusSheet(int sheet) {
     const QString sql = StatusSheetQuery(ReadSummaryFilter(), sheet);
-    if (sql.isEmpty()) return;   // no sheet groups by this index
+    if (sql.isEmpty()) return;  // no sheet groups by this index
     const BusyCursor busy;
     writeSummarySheet(sheet, StatusSheetRows(OpenRows(sql), sheet));
 }
@@ -126,7 +126,7 @@ void FrmMain::AddSheetTotals(int sheet) {
     const QList<int> columns = SummarySheetTotalledColumns(sheet);
     if (columns.isEmpty()) return;
     SpreadGrid* grid = spSum[sheet];
-    if (grid->MaxRows() < 1) return;   // nothing to total
+    if (grid->MaxRows() < 1) return;  // nothing to total
     AddTotalRow(grid, 1, true, kSummaryTotalLabel, kSummaryTotalColor, -1);
     for (int col : columns) SetColSumFormula(grid, col, true, -1);
 }

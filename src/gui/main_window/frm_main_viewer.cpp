@@ -2,9 +2,9 @@
 // number (with the recent numbers), and one viewer per request.
 #include "gui/main_window/frm_main.h"
 
-#include "gui/editor/frm_cont_view.h"
-#include "core/requests/list_commands.h"
 #include "core/platform/user_prompts.h"
+#include "core/requests/list_commands.h"
+#include "gui/editor/frm_cont_view.h"
 #include "gui/widgets/spread_grid.h"
 
 #include <QApplication>
@@ -60,8 +60,10 @@ void FrmMain::btnFindNum_Click() {
         number = ParseFindNumber(*typed);
         if (!number) MsgInfo(QStringLiteral("글번호 형식이 잘못되었습니다."));
     }
-    if (editor) OpenEditor(*number, -1);
-    else OpenViewer(*number);
+    if (editor)
+        OpenEditor(*number, -1);
+    else
+        OpenViewer(*number);
     recentNumbers_ = PushRecentNumber(recentNumbers_, *number);
 }
 
@@ -78,7 +80,9 @@ void FrmMain::btnFindNum_RightClick() {
     const int chosen = prompts().popupMenu(this, entries);
     if (chosen < 1 || chosen > recentNumbers_.size()) return;
     const qint32 number = recentNumbers_[chosen - 1];
-    if (editor) OpenEditor(number, -1);
-    else OpenViewer(number);
+    if (editor)
+        OpenEditor(number, -1);
+    else
+        OpenViewer(number);
     recentNumbers_ = PushRecentNumber(recentNumbers_, number);
 }

@@ -110,7 +110,7 @@ void SummaryChartWidget::redraw() {
         chart_->removeAxis(axis);
         delete axis;
     }
-    if (data.categories.isEmpty()) return;   // a sheet without rows: the title alone
+    if (data.categories.isEmpty()) return;  // a sheet without rows: the title alone
 
     auto* categories = new QBarCategoryAxis;
     QValueAxis* values = valueAxis(largest(data, data.kind == SummaryChartKind::StackedBars));
@@ -167,12 +167,12 @@ void SummaryChartWidget::redraw() {
 }
 
 void SummaryChartWidget::ShowPopupMenu() {
-    const int command = prompts().popupMenu(
-        this, {QStringLiteral("01그림(PNG)으로 저장"), QStringLiteral("-"), QStringLiteral("00메    뉴      닫    기")});
+    const int command = prompts().popupMenu(this, {QStringLiteral("01그림(PNG)으로 저장"), QStringLiteral("-"),
+                                                   QStringLiteral("00메    뉴      닫    기")});
     if (command != kSavePicture) return;
-    const QString file = prompts().saveFile(QStringLiteral("그림으로 저장"), QStringLiteral("PNG (*.png)"),
-                                            ProgramFolder() + QStringLiteral("/download/") + SummarySheetTitle(sheet_) +
-                                                QStringLiteral(".png"));
+    const QString file = prompts().saveFile(
+        QStringLiteral("그림으로 저장"), QStringLiteral("PNG (*.png)"),
+        ProgramFolder() + QStringLiteral("/download/") + SummarySheetTitle(sheet_) + QStringLiteral(".png"));
     if (file.isEmpty()) return;
     if (!SavePicture(file)) MsgWarn(QStringLiteral("그림 파일을 저장하지 못했습니다.") + QStringLiteral("\r\n") + file);
 }

@@ -14,7 +14,7 @@ class SummaryChartWidget : public QWidget {
 public:
     SummaryChartWidget(int sheet, const SpreadGrid* grid, QWidget* parent = nullptr);
 
-    void SetActive(bool active);   // shown instead of the sheet
+    void SetActive(bool active);  // shown instead of the sheet
     bool Active() const { return active_; }
     QChart* Chart() const { return chart_; }
     QChartView* View() const { return view_; }
@@ -28,7 +28,7 @@ private:
 
     int sheet_;
     const SpreadGrid* grid_;
-    QChart* chart_;       // owned by the view
+    QChart* chart_;  // owned by the view
     QChartView* view_;
     bool active_ = false;
     bool stale_ = true;

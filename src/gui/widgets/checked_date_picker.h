@@ -16,7 +16,7 @@ public:
     std::optional<QDate> value() const;
     // Sets the value without telling userChanged; nothing clears the box.
     void setValue(const std::optional<QDate>& value);
-    void setIdleDate(const QDate& date);   // the date a cleared picker shows
+    void setIdleDate(const QDate& date);  // the date a cleared picker shows
 
     QCheckBox* checkBox() const { return check_; }
     QDateEdit* dateEdit() const { return date_; }

@@ -5,7 +5,7 @@
 
 void FillCombo(QComboBox* combo, const QList<ComboEntry>& entries, int position) {
     {
-        const QSignalBlocker quiet(combo);   // one change signal for the selection, not one per entry
+        const QSignalBlocker quiet(combo);  // one change signal for the selection, not one per entry
         combo->clear();
         for (const ComboEntry& e : entries) combo->addItem(e.text, e.data);
         combo->setCurrentIndex(-1);
@@ -13,7 +13,9 @@ void FillCombo(QComboBox* combo, const QList<ComboEntry>& entries, int position)
     combo->setCurrentIndex(position < combo->count() ? position : -1);
 }
 
-void FillPartCombo(QComboBox* combo, bool withAll, int position) { FillCombo(combo, PartComboEntries(withAll), position); }
+void FillPartCombo(QComboBox* combo, bool withAll, int position) {
+    FillCombo(combo, PartComboEntries(withAll), position);
+}
 
 void FillIssueCodeCombo(QComboBox* combo, const QString& div, bool withAll, int position) {
     FillCombo(combo, IssueCodeComboEntries(div, withAll), position);

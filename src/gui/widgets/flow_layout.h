@@ -11,7 +11,7 @@ public:
     ~FlowLayout() override;
 
     void addItem(QLayoutItem* item) override;
-    void addLayout(QLayout* group);   // kept on one line
+    void addLayout(QLayout* group);  // kept on one line
 
     int count() const override { return int(items_.size()); }
     QLayoutItem* itemAt(int index) const override { return items_.value(index); }

@@ -41,10 +41,14 @@ bool KeyAsTab(int key) {
 
 void SelectActiveText() {
     QWidget* focused = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focused)) line->selectAll();
-    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(focused)) spin->selectAll();
-    else if (auto* text = qobject_cast<QTextEdit*>(focused)) text->selectAll();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focused)) plain->selectAll();
+    if (auto* line = qobject_cast<QLineEdit*>(focused))
+        line->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(focused))
+        spin->selectAll();
+    else if (auto* text = qobject_cast<QTextEdit*>(focused))
+        text->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focused))
+        plain->selectAll();
 }
 
 void ChainTabOrder(std::initializer_list<QWidget*> controls) {

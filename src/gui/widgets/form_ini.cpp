@@ -26,8 +26,8 @@ void restorePosition(QWidget* form, const QString& path, bool keepSize, bool all
     auto stored = [&](const char* key) { return GetPrivateProfileText(path, kPositionSection, QLatin1String(key)); };
     const StoredFormPosition values{stored("Left"), stored("Top"), stored("Width"), stored("Height"),
                                     stored("WindowState")};
-    const RestoredFormPosition restored = RestoreFormPosition(values, QRect(form->pos(), form->size()), keepSize,
-                                                              allowNegativeLeft, availableScreens());
+    const RestoredFormPosition restored =
+        RestoreFormPosition(values, QRect(form->pos(), form->size()), keepSize, allowNegativeLeft, availableScreens());
     form->move(restored.geometry.topLeft());
     form->resize(restored.geometry.size());
     if (restored.maximised && !form->isMaximized()) form->setWindowState(form->windowState() | Qt::WindowMaximized);
@@ -66,9 +66,7 @@ bool DelFormIni(const QString& formNameWithSuffix) {
     return false;
 }
 
-FormPlacement CurrentFormPlacement(const QWidget& form) {
-    return {QRect(form.pos(), form.size()), form.isMaximized()};
-}
+FormPlacement CurrentFormPlacement(const QWidget& form) { return {QRect(form.pos(), form.size()), form.isMaximized()}; }
 
 void ShowFormIniAccessError(const QString& procedure, const QString& module, const QString& kind) {
     ShowError(75, QStringLiteral("Path/File access error"), procedure, module, kind);

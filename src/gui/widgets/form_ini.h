@@ -27,7 +27,7 @@ bool DelFormIni(const QString& formNameWithSuffix);
 
 // Where a window stands; compared at closing to tell whether its position needs storing.
 struct FormPlacement {
-    QRect geometry;   // frame position, inner size
+    QRect geometry;  // frame position, inner size
     bool maximised = false;
     bool operator==(const FormPlacement&) const = default;
 };

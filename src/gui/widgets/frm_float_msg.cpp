@@ -39,7 +39,7 @@ FrmFloatMsg::FrmFloatMsg(QWidget* parent) : QDialog(parent, Qt::FramelessWindowH
 FrmFloatMsg* FrmFloatMsg::Current() { return current(); }
 
 void FrmFloatMsg::Show(const QString& text, int milliseconds, bool modal) {
-    if (current()) current()->close();   // never two at once
+    if (current()) current()->close();  // never two at once
     auto* window = new FrmFloatMsg(QApplication::activeWindow());
     current() = window;
     window->InitForm(text, milliseconds);
@@ -71,8 +71,10 @@ void FrmFloatMsg::closeUnlessTimed() {
 void FrmFloatMsg::mousePressEvent(QMouseEvent*) { closeUnlessTimed(); }
 
 void FrmFloatMsg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) closeUnlessTimed();
-    else if (event->key() != Qt::Key_Escape) QDialog::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        closeUnlessTimed();
+    else if (event->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(event);
 }
 
 bool FrmFloatMsg::eventFilter(QObject* watched, QEvent* event) {

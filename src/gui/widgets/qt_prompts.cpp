@@ -1,8 +1,8 @@
 #include "gui/widgets/qt_prompts.h"
 
+#include "core/platform/app_title.h"
 #include "gui/widgets/frm_float_msg.h"
 #include "gui/widgets/popup_menu.h"
-#include "core/platform/app_title.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,7 +38,8 @@ public:
 
 private:
     bool canTakeFocus(const QWidget* w) const {
-        return w->window() == widget_->window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+        return w->window() == widget_->window() && w->isVisible() && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus);
     }
     QPointer<QWidget> widget_;
 };
@@ -70,7 +71,8 @@ bool QtPrompts::question(const QString& text, const QString& title, bool default
 std::optional<QString> QtPrompts::input(const QString& prompt, const QString& title, const QString& preset) {
     FocusKeeper keep;
     bool ok = false;
-    const QString answer = QInputDialog::getText(activeWindow(), boxTitle(title), prompt, QLineEdit::Normal, preset, &ok);
+    const QString answer =
+        QInputDialog::getText(activeWindow(), boxTitle(title), prompt, QLineEdit::Normal, preset, &ok);
     if (!ok) return std::nullopt;
     return answer;
 }

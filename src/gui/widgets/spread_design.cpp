@@ -5,14 +5,13 @@
 
 #include <QHeaderView>
 
-void CommonSpreadDesign(SpreadGrid* grid, bool readOnly, bool clearRows, bool sortable, bool singleRow,
-                        bool oddEven) {
+void CommonSpreadDesign(SpreadGrid* grid, bool readOnly, bool clearRows, bool sortable, bool singleRow, bool oddEven) {
     grid->setFrameShape(QFrame::StyledPanel);
     if (readOnly) {
         if (singleRow) {
             grid->setSelectionBehavior(QAbstractItemView::SelectRows);
             grid->setSelectionMode(QAbstractItemView::SingleSelection);
-            grid->setTabKeyNavigation(false);   // rows are chosen whole: Tab goes on to the next control
+            grid->setTabKeyNavigation(false);  // rows are chosen whole: Tab goes on to the next control
         }
         grid->SetAllLocked(true);
     }

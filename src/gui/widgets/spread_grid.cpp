@@ -164,7 +164,7 @@ void SpreadGrid::SetCellFormula(int col, int row, const QString& r1c1) {
 void SpreadGrid::SetRowHidden(int row, bool hidden) {
     model_->setRowHidden(row, hidden);
     if (redraw_ && row >= 1 && row <= MaxRows() && row <= model_->rowCount()) {
-        syncing_ = true;   // one row: no need to walk them all
+        syncing_ = true;  // one row: no need to walk them all
         verticalHeader()->setSectionHidden(row - 1, hidden);
         syncing_ = false;
         return;
@@ -351,7 +351,7 @@ void SpreadGrid::onHeaderClicked(int section) {
 }
 
 void SpreadGrid::onSectionResized(int section, int, int newSize) {
-    if (syncing_ || newSize == 0) return;   // 0 = the section was hidden, not resized
+    if (syncing_ || newSize == 0) return;  // 0 = the section was hidden, not resized
     model_->setColWidthPx(section + 1, newSize);
     emit ColWidthChangedByUser(section + 1);
 }

@@ -44,11 +44,11 @@ public:
     void SetAllLocked(bool locked);
     QString CellTag(int col, int row) const { return model_->tag(col, row); }
     void SetCellTag(int col, int row, const QString& tag) { model_->setTag(col, row, tag); }
-    QString RowTag(int row) const { return model_->tag(0, row); }   // tag of the row-header cell
+    QString RowTag(int row) const { return model_->tag(0, row); }  // tag of the row-header cell
     void SetRowTag(int row, const QString& tag) { model_->setTag(0, row, tag); }
 
     QString ColFormula(int col) const { return model_->columnFormula(col); }
-    void SetColFormula(int col, const QString& r1c1);   // every data row, rows added later included
+    void SetColFormula(int col, const QString& r1c1);  // every data row, rows added later included
     QString CellFormula(int col, int row) const { return model_->cellFormula(col, row); }
     void SetCellFormula(int col, int row, const QString& r1c1);
 
@@ -58,10 +58,10 @@ public:
     void SetColHidden(int col, bool hidden);
     double ColWidth(int col) const;
     void SetColWidth(int col, double units);
-    int RowHeight(int row) const;            // row 0 = the header row
-    void SetRowHeight(int row, int px);      // -1 = all data rows
+    int RowHeight(int row) const;        // row 0 = the header row
+    void SetRowHeight(int row, int px);  // -1 = all data rows
     double FontSize() const;
-    void SetFontSize(double points);         // data cells
+    void SetFontSize(double points);  // data cells
     void SetHeaderFontSize(double points);
     bool RowHeadersShown() const;
     void SetRowHeadersShown(bool shown);
@@ -74,7 +74,7 @@ public:
     void DeleteCols(int at, int count);
     void MoveColRange(int first, int last, int dest);
     void SortRows(int firstRow, int lastRow, const QList<SpreadSortKey>& keys);
-    void ClearRange(int col1, int row1, int col2, int row2);   // texts and formatting
+    void ClearRange(int col1, int row1, int col2, int row2);  // texts and formatting
     int FindRow(int col, const QString& text, int fromRow = 1) const { return model_->findRow(col, text, fromRow); }
 
     int ActiveCol() const;
@@ -90,15 +90,15 @@ public:
     void SetTextTips(bool on) { textTips_ = on; }
     QString GridTag() const { return gridTag_; }
     void SetGridTag(const QString& tag) { gridTag_ = tag; }
-    int ControlIndex() const { return controlIndex_; }   // index within a control array, -1 none
+    int ControlIndex() const { return controlIndex_; }  // index within a control array, -1 none
     void SetControlIndex(int index) { controlIndex_ = index; }
     void RememberDesignDefaults();
-    void ApplyDesignDefaults();   // font size and row height as designed
+    void ApplyDesignDefaults();  // font size and row height as designed
 
     // Writes the shown rows and columns, header row first, as an .xlsx workbook; the
     // numbers of a data column take the Excel number format `numberFormat` gives it.
-    bool ExportToXlsx(const QString& path, const QString& sheetName, QString* error = nullptr,
-                      int* cutCells = nullptr, const std::function<QString(int col)>& numberFormat = {}) const;
+    bool ExportToXlsx(const QString& path, const QString& sheetName, QString* error = nullptr, int* cutCells = nullptr,
+                      const std::function<QString(int col)>& numberFormat = {}) const;
 
     // The cell under a viewport position; (0, 0) when none.
     QPoint CellAt(const QPoint& viewportPos) const;
@@ -119,8 +119,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void changed();                 // publish now unless redraw is off
-    void layoutChanged();           // the same for row and column sizes and visibility
+    void changed();        // publish now unless redraw is off
+    void layoutChanged();  // the same for row and column sizes and visibility
     void flush();
     void syncLayout();
     void applyActiveCell();
@@ -136,8 +136,8 @@ private:
     int activeCol_ = 1;
     int activeRow_ = 1;
     int defaultRowHeight_ = 0;
-    int headerHeight_ = 0;        // 0 = as the header font needs
-    int rowHeaderWidth_ = 0;      // 0 = as the row numbers need
+    int headerHeight_ = 0;    // 0 = as the header font needs
+    int rowHeaderWidth_ = 0;  // 0 = as the row numbers need
     double designFontSize_ = 0;
     int designRowHeight_ = 0;
     bool userSortable_ = false;

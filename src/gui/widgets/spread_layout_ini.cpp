@@ -34,11 +34,11 @@ void loadColumnsByKey(SpreadGrid* grid, const QString& path, const QString& grid
 
     QHash<QString, int> locations;
     for (const QString& key : keys)
-        if (const auto at = StoredColLocation(GetPrivateProfileText(path, gridName + kColsLocationSection, key),
-                                              grid->MaxCols()))
+        if (const auto at =
+                StoredColLocation(GetPrivateProfileText(path, gridName + kColsLocationSection, key), grid->MaxCols()))
             locations.insert(key, *at);
     if (locations.isEmpty()) return;
-    QList<int> current;   // original column numbers as they stand now
+    QList<int> current;  // original column numbers as they stand now
     for (int col = 1; col <= grid->MaxCols(); ++col) current << col;
     const QList<int> wanted = StoredColumnOrder(keys, locations);
     for (int target = 1; target <= wanted.size(); ++target) {
@@ -64,7 +64,8 @@ void loadGeneral(SpreadGrid* grid, const QString& path, const QString& gridName)
 }  // namespace
 
 QString SpreadIniGridName(const SpreadGrid& grid, bool indexed) {
-    if (indexed && grid.ControlIndex() >= 0) return grid.objectName() + QLatin1Char('_') + QString::number(grid.ControlIndex());
+    if (indexed && grid.ControlIndex() >= 0)
+        return grid.objectName() + QLatin1Char('_') + QString::number(grid.ControlIndex());
     return grid.objectName();
 }
 
@@ -75,8 +76,8 @@ QString SpreadIniColKey(const SpreadGrid& grid, int col) {
 
 bool SaveSpreadIni_Gn(const QWidget& form, const SpreadGrid& grid, const QString& key, const QString& value,
                       const QString& suffix, bool indexed) {
-    if (WritePrivateProfileText(FormIniPath(form.objectName(), suffix), SpreadIniGridName(grid, indexed) + kGeneralSection,
-                                key, value))
+    if (WritePrivateProfileText(FormIniPath(form.objectName(), suffix),
+                                SpreadIniGridName(grid, indexed) + kGeneralSection, key, value))
         return true;
     ShowFormIniAccessError(QStringLiteral("SaveSpreadIni_Gn"));
     return false;
@@ -89,8 +90,9 @@ bool SaveSpreadColWidth(const QWidget& form, const SpreadGrid& grid, int col, co
     const QString key = QString::number(col), width = QString::number(grid.ColWidth(col));
     bool stored = WritePrivateProfileText(path, SpreadIniGridName(grid, indexed) + kColsWidthSection, key, width);
     if (companion)
-        stored = WritePrivateProfileText(path, SpreadIniGridName(*companion, indexed) + kColsWidthSection, key, width) &&
-                 stored;
+        stored =
+            WritePrivateProfileText(path, SpreadIniGridName(*companion, indexed) + kColsWidthSection, key, width) &&
+            stored;
     return stored;
 }
 

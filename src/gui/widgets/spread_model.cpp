@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kMaxFormulaDepth = 256;   // deeper chains report an error instead of exhausting the stack
+constexpr int kMaxFormulaDepth = 256;  // deeper chains report an error instead of exhausting the stack
 
 quint64 cellKey(int col, int row) { return (quint64(uint32_t(col)) << 32) | uint32_t(row); }
 
@@ -17,7 +17,7 @@ void permuteRows(std::vector<T>& v, int first, const std::vector<int>& order) {
 }
 
 struct SortValue {
-    int rank = 0;   // 0 blank, 1 number, 2 text
+    int rank = 0;  // 0 blank, 1 number, 2 text
     double number = 0;
     QString text;
 };
@@ -42,7 +42,7 @@ SpreadModel::SpreadModel(QObject* parent) : QAbstractTableModel(parent) {
     cols_.emplace_back(0);
     rowHidden_.assign(1, 0);
     rowHeight_.assign(1, 0);
-    palette_.push_back(0);   // id 0 = no colour of its own
+    palette_.push_back(0);  // id 0 = no colour of its own
 }
 
 // ---- size ------------------------------------------------------------------------------
@@ -109,7 +109,7 @@ uint16_t SpreadModel::colorId(const QColor& color) {
     const QRgb rgb = color.rgb();
     const auto found = paletteIds_.constFind(rgb);
     if (found != paletteIds_.constEnd()) return *found;
-    if (palette_.size() > UINT16_MAX) return 0;   // more distinct colours than any grid shows
+    if (palette_.size() > UINT16_MAX) return 0;  // more distinct colours than any grid shows
     palette_.push_back(rgb);
     const uint16_t id = uint16_t(palette_.size() - 1);
     paletteIds_.insert(rgb, id);
@@ -215,7 +215,7 @@ QString SpreadModel::cellFormula(int col, int row) const {
 }
 
 void SpreadModel::setCellFormula(int col, int row, const QString& formula) {
-    if (row == 0 || col == 0) return;   // headers never compute
+    if (row == 0 || col == 0) return;  // headers never compute
     forCells(col, row, [&](SpreadColumn& c, int r) { c.setString(c.formula, r, formula.trimmed()); });
     formulasPresent_ = true;
     contentChanged();
@@ -323,8 +323,7 @@ void SpreadModel::deleteColsAt(int at, int count) {
 
 void SpreadModel::moveColRange(int first, int last, int dest) {
     const int count = last - first + 1;
-    if (first < 1 || count < 1 || last > maxCols() || dest < 1 || dest + count - 1 > maxCols() || dest == first)
-        return;
+    if (first < 1 || count < 1 || last > maxCols() || dest < 1 || dest + count - 1 > maxCols() || dest == first) return;
     std::vector<SpreadColumn> block;
     block.reserve(size_t(count));
     for (int c = first; c <= last; ++c) {
@@ -352,7 +351,8 @@ void SpreadModel::sortRows(int firstRow, int lastRow, const QList<SpreadSortKey>
     for (size_t i = 0; i < n; ++i) order[i] = firstRow + int(i);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (size_t j = 0; j < k; ++j) {
-            const int cmp = compareSortValues(values[size_t(a - firstRow) * k + j], values[size_t(b - firstRow) * k + j]);
+            const int cmp =
+                compareSortValues(values[size_t(a - firstRow) * k + j], values[size_t(b - firstRow) * k + j]);
             if (cmp != 0) return usable[qsizetype(j)].ascending ? cmp < 0 : cmp > 0;
         }
         return false;
@@ -425,8 +425,8 @@ SpreadModel::Published SpreadModel::publish() {
     }
     if (dirty_.empty()) return Published::Nothing;
     // A formula may read any cell, so with formulas around every shown value may have moved.
-    const CellRange d = formulasPresent_ ? CellRange{std::min(dirty_.col1, 1), std::min(dirty_.row1, 1), maxCols(), rows_}
-                                         : dirty_;
+    const CellRange d =
+        formulasPresent_ ? CellRange{std::min(dirty_.col1, 1), std::min(dirty_.row1, 1), maxCols(), rows_} : dirty_;
     dirty_ = {1, 1, 0, 0};
     if (d.row1 == 0) emit headerDataChanged(Qt::Horizontal, std::max(d.col1, 1) - 1, std::max(d.col2, 1) - 1);
     if (d.col1 == 0) emit headerDataChanged(Qt::Vertical, std::max(d.row1, 1) - 1, std::max(d.row2, 1) - 1);

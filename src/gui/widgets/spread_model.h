@@ -43,7 +43,7 @@ public:
     // odd/even colour (white when odd/even colouring is off).
     QColor foreColor(int col, int row) const;
     QColor backColor(int col, int row) const;
-    void setForeColor(int col, int row, const QColor& color);   // invalid colour = back to default
+    void setForeColor(int col, int row, const QColor& color);  // invalid colour = back to default
     void setBackColor(int col, int row, const QColor& color);
     void setOddEvenColors(bool on, const QColor& oddBack, const QColor& oddFore, const QColor& evenBack,
                           const QColor& evenFore);
@@ -58,14 +58,14 @@ public:
     void setTag(int col, int row, const QString& tag);
 
     QString columnFormula(int col) const;
-    void setColumnFormula(int col, const QString& formula);   // empty = none
+    void setColumnFormula(int col, const QString& formula);  // empty = none
     QString cellFormula(int col, int row) const;
     void setCellFormula(int col, int row, const QString& formula);
 
     bool isRowHidden(int row) const;
     void setRowHidden(int row, bool hidden);
-    int rowHeightPx(int row) const;                  // 0 = the grid's default height
-    void setRowHeightPx(int row, int px);            // 0 = back to the default
+    int rowHeightPx(int row) const;        // 0 = the grid's default height
+    void setRowHeightPx(int row, int px);  // 0 = back to the default
     bool isColHidden(int col) const;
     void setColHidden(int col, bool hidden);
     int colWidthPx(int col) const;
@@ -107,7 +107,8 @@ private:
     // The cells an operation with -1 wildcards covers; empty when it reaches outside.
     CellRange cover(int col, int row) const;
     bool inside(int col, int row) const { return col >= 0 && col <= maxCols() && row >= 0 && row <= rows_; }
-    template <typename Fn> void forCells(int col, int row, Fn fn);
+    template <typename Fn>
+    void forCells(int col, int row, Fn fn);
 
     uint16_t colorId(const QColor& color);
     QColor paletteColor(uint16_t id) const { return QColor::fromRgb(palette_[id]); }

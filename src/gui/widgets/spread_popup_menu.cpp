@@ -2,8 +2,8 @@
 
 #include "core/platform/app_title.h"
 #include "core/platform/user_prompts.h"
-#include "gui/widgets/even_row_color.h"
 #include "gui/dialogs/frm_spr_rpt_col.h"
+#include "gui/widgets/even_row_color.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_layout_ini.h"
 #include "gui/widgets/spread_shortcuts.h"
@@ -152,9 +152,9 @@ void separatorLines(SpreadGrid* grid, const SpreadPopupOptions& options) {
 
 void changeRowNumberWidth(SpreadGrid* grid, const SpreadPopupOptions& options) {
     const int current = int(grid->ColWidth(0));
-    const std::optional<int> width = askWholeNumber(
-        QStringLiteral("변경할 그리드의 줄번호 넓이를 입력하세요.(입력범위: 1~9)"),
-        QStringLiteral("그리드 줄번호 넓이 변경"), current, [](int v) { return v >= 1 && v <= 9; });
+    const std::optional<int> width =
+        askWholeNumber(QStringLiteral("변경할 그리드의 줄번호 넓이를 입력하세요.(입력범위: 1~9)"),
+                       QStringLiteral("그리드 줄번호 넓이 변경"), current, [](int v) { return v >= 1 && v <= 9; });
     if (!width || *width == current) return;
     onGrids(grid, options, [&](SpreadGrid* g) { g->SetColWidth(0, *width); });
 }
@@ -169,8 +169,8 @@ void changeEvenRowColor() {
 }
 
 void defaultEvenRowColor() {
-    if (MsgQuestion(QStringLiteral("짝수줄 배경색을 기본색상으로 변경하시겠습니까?"), QStringLiteral("짝수줄 기본 색상"),
-                    false) != MsgYes)
+    if (MsgQuestion(QStringLiteral("짝수줄 배경색을 기본색상으로 변경하시겠습니까?"),
+                    QStringLiteral("짝수줄 기본 색상"), false) != MsgYes)
         return;
     ResetEvenRowColor();
     MsgInfo(QStringLiteral("짝수줄 배경색이 기본색상으로 변경되었습니다.") + kCrLf + kCrLf +
@@ -217,6 +217,6 @@ void RunSpreadPopupCommand(int command, QWidget* owner, SpreadGrid* grid, const 
     case 9: changeRowNumberWidth(grid, options); break;
     case 10: changeEvenRowColor(); break;
     case 11: defaultEvenRowColor(); break;
-    default: break;   // 0: menu closed
+    default: break;  // 0: menu closed
     }
 }

@@ -11,8 +11,7 @@ bool matches(const QString& cell, const QString& what, bool wholeCell) {
 }  // namespace
 
 std::optional<QPoint> FindInSpreadGrid(const SpreadSearchGrid& grid, const QString& what,
-                                       SpreadSearchDirection direction, bool wholeCell, int activeCol,
-                                       int activeRow) {
+                                       SpreadSearchDirection direction, bool wholeCell, int activeCol, int activeRow) {
     if (what.isEmpty()) return std::nullopt;
     activeCol = std::clamp(activeCol, 0, grid.cols);
     activeRow = std::clamp(activeRow, 0, grid.rows);

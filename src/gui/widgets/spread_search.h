@@ -22,5 +22,4 @@ enum class SpreadSearchDirection { AcrossRows = 0, DownColumns = 1 };
 // Across rows: the rest of the active row, then each following row from column 1, then
 // rows 1 to the active one. An empty `what` finds nothing.
 std::optional<QPoint> FindInSpreadGrid(const SpreadSearchGrid& grid, const QString& what,
-                                       SpreadSearchDirection direction, bool wholeCell, int activeCol,
-                                       int activeRow);
+                                       SpreadSearchDirection direction, bool wholeCell, int activeCol, int activeRow);

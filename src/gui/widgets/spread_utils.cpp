@@ -53,9 +53,7 @@ void SetColSumFormula(SpreadGrid* grid, int col, bool valueMode, int row) {
         return;
     }
     const QString c = QString::number(col);
-    auto sum = [&](int from, int to) {
-        return QStringLiteral("SUM(R%1C%2:R%3C%2)").arg(from).arg(c).arg(to);
-    };
+    auto sum = [&](int from, int to) { return QStringLiteral("SUM(R%1C%2:R%3C%2)").arg(from).arg(c).arg(to); };
     QString formula;
     if (row == last) {
         formula = sum(1, row - 1);
@@ -87,7 +85,7 @@ void SetColSumFormula2(SpreadGrid* grid, int col, int row) {
 void SpreadMyMoveCols(SpreadGrid* grid, int first, int last, int dest) {
     const int count = last - first + 1;
     if (count < 1 || first < 1 || last > grid->MaxCols() || dest < 1 || dest > grid->MaxCols() + 1) return;
-    if (dest >= first && dest <= last + 1) return;   // already in place
+    if (dest >= first && dest <= last + 1) return;  // already in place
     const bool redraw = grid->Redraw();
     grid->SetRedraw(false);
     grid->InsertCols(dest, count);

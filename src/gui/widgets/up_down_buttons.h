@@ -14,5 +14,5 @@ public:
     QToolButton* down = nullptr;
 
 signals:
-    void stepped(int steps);   // +1 for up, -1 for down
+    void stepped(int steps);  // +1 for up, -1 for down
 };

@@ -1,6 +1,7 @@
 // The editor's save statements against the seeded database: what is typed comes back
 // exactly, and a save over somebody else's newer save changes nothing.
 #include "core/db/session.h"
+#include "core/editor/editor_state_from_record.h"
 #include "core/editor/issue_editor_record.h"
 #include "core/editor/issue_save.h"
 #include "core/editor/issue_save_statement.h"
@@ -25,41 +26,6 @@ IssueEditorRecord Load(qint32 idx) { return LoadIssueEditorRecord(idx).value_or(
 QString Column(qint32 idx, const QString& column) {
     return SqlGetValue(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM issues WHERE idx=") +
                        QString::number(idx));
-}
-
-// The editor's controls as a load leaves them.
-IssueEditorState EditorStateOf(const IssueEditorRecord& r) {
-    IssueEditorState s;
-    s.editMode = EditModeEdit;
-    s.curIdx = r.idx;
-    s.requester = r.rgster;
-    s.productCode = r.appcode;
-    s.customer = r.custname;
-    s.requestText = r.rgstConts;
-    s.reqType = r.reqType;
-    s.rgstStatus = r.rgstStatus;
-    s.priority = r.priority;
-    s.priorityReason = r.priorityReason;
-    s.worker = r.worker;
-    s.helper = r.helper;
-    s.workyn = r.workyn;
-    s.workStatus = r.workStatus;
-    s.answer = r.workConts;
-    if (!r.plandate.isEmpty()) s.planDate = QDate::fromString(r.plandate, Qt::ISODate);
-    if (!r.enddate.isEmpty()) s.endDate = QDate::fromString(r.enddate, Qt::ISODate);
-    s.testPoint = r.ratePt;
-    s.testPointMemo = r.ratePtMemo;
-    s.workPoint = r.workRatePt;
-    s.workPointMemo = r.workRatePtMemo;
-    s.bugType = r.bugType;
-    s.bugMemo = r.bugConts;
-    s.leaderMemo = r.leaderMemo;
-    s.bizSeq = QString::number(r.bizseq);
-    s.orgWorkYn = r.workyn;
-    s.orgReqType = r.reqType;
-    s.orgAgreeSt = r.agreeSt;
-    s.lastEditToken = r.lastEditDttm;
-    return s;
 }
 
 }  // namespace
@@ -133,7 +99,7 @@ private slots:
         QCOMPARE(loaded.lastEditDttm, QStringLiteral("2024-01-02 03:04:05"));
 
         // The developer answers for the first time.
-        IssueEditorState mine = EditorStateOf(loaded);
+        IssueEditorState mine = EditorStateFromRecord(loaded);
         mine.workyn = 1;
         mine.workStatus = 1;
         mine.answer = QStringLiteral("처리 '예정' \\ 똠");
@@ -152,7 +118,7 @@ private slots:
         QVERIFY(firstReply != QStringLiteral("0000-00-00 00:00:00"));
 
         // Somebody who loaded the request before that save saves over it: nothing changes.
-        IssueEditorState stale = EditorStateOf(loaded);
+        IssueEditorState stale = EditorStateFromRecord(loaded);
         stale.requestText = QStringLiteral("[당일]덮어쓰기");
         door.expectMessage(kIssueSaveFailedMessage);
         QCOMPARE(SaveIssueRecord(stale, kConsultant), 0);
@@ -164,7 +130,7 @@ private slots:
         QCOMPARE(after.lastEditDttm, saved.lastEditDttm);
 
         // A later save with the fresh token goes through and keeps the first answer's time.
-        IssueEditorState fresh = EditorStateOf(saved);
+        IssueEditorState fresh = EditorStateFromRecord(saved);
         fresh.bugMemo = QStringLiteral("팀장 '메모'");
         QCOMPARE(SaveIssueRecord(fresh, kDeveloper), newIdx);
         QCOMPARE(Load(newIdx).bugConts, fresh.bugMemo);
@@ -183,12 +149,12 @@ private slots:
             const IssueEditorRecord a = Load(newIdx), b = Load(newIdx);
             QCOMPARE(b.lastEditDttm, a.lastEditDttm);
 
-            IssueEditorState first = EditorStateOf(a);
+            IssueEditorState first = EditorStateFromRecord(a);
             first.bugMemo = QStringLiteral("A %1").arg(round);
             QCOMPARE(SaveIssueRecord(first, kDeveloper), newIdx);
             QVERIFY2(Load(newIdx).lastEditDttm > a.lastEditDttm, qPrintable(a.lastEditDttm));
 
-            IssueEditorState second = EditorStateOf(b);
+            IssueEditorState second = EditorStateFromRecord(b);
             second.bugMemo = QStringLiteral("B %1").arg(round);
             door.expectMessage(kIssueSaveFailedMessage);
             QCOMPARE(SaveIssueRecord(second, kConsultant), 0);

@@ -1,4 +1,4 @@
-#include "soak/editor_state_from_record.h"
+#include "core/editor/editor_state_from_record.h"
 
 namespace {
 

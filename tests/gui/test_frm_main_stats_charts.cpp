@@ -87,10 +87,7 @@ class TestFrmMainStatsCharts : public QObject {
     std::unique_ptr<MainWindowFixture> fixture;
 
     // Loaded but not shown: the first showing's overdue question stays out of these tests.
-    std::unique_ptr<FrmMain> openWindow(const QString& user) {
-        if (!fixture->LogInAs(user)) return nullptr;
-        return std::make_unique<FrmMain>();
-    }
+    std::unique_ptr<FrmMain> openWindow(const QString& user) { return fixture->OpenUnshownMainWindow(user); }
 
 private slots:
     void init() {

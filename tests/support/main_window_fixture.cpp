@@ -65,6 +65,11 @@ std::unique_ptr<FrmMain> MainWindowFixture::OpenShownMainWindow(const QString& i
     return window;
 }
 
+std::unique_ptr<FrmMain> MainWindowFixture::OpenUnshownMainWindow(const QString& id) {
+    if (!LogInAs(id)) return nullptr;
+    return std::make_unique<FrmMain>();
+}
+
 std::unique_ptr<frmSave> MainWindowFixture::OpenShownEditor(const QString& id, qint32 idx) {
     if (!LogInAs(id)) return nullptr;
     auto editor = std::make_unique<frmSave>();

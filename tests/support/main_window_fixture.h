@@ -23,6 +23,9 @@ public:
     bool LogInAs(const QString& id);
     // The main window of that user, shown and exposed; null when either failed.
     std::unique_ptr<FrmMain> OpenShownMainWindow(const QString& id);
+    // The main window of that user, loaded but not shown, so the first showing's overdue
+    // question stays out; null when the login failed.
+    std::unique_ptr<FrmMain> OpenUnshownMainWindow(const QString& id);
     // The editor of that user on request idx (0 = new), shown and exposed; null when any
     // step failed.
     std::unique_ptr<frmSave> OpenShownEditor(const QString& id, qint32 idx);

@@ -4,8 +4,11 @@
 #include "core/platform/user_prompts.h"
 #include "core/support/leading_number.h"
 
+// The requester's department comes with the row, so that the load is one round trip.
 QString IssueEditorRecordQuery(qint32 idx) {
-    return QStringLiteral("SELECT *") + QStringLiteral(" FROM issues") + QStringLiteral(" WHERE idx=") +
+    return QStringLiteral("SELECT *") +
+           QStringLiteral(", (SELECT deptcode FROM user WHERE user.name = issues.rgster LIMIT 1)") +
+           QStringLiteral(" AS rgster_deptcode") + QStringLiteral(" FROM issues") + QStringLiteral(" WHERE idx=") +
            QString::number(idx);
 }
 
@@ -42,6 +45,7 @@ IssueEditorRecord ReadIssueEditorRecord(const ClientRecordset& rs) {
     r.enddate = text("enddate");
     r.bizseq = number("bizseq");
     for (int i = 0; i < 3; ++i) r.filenames[i] = rs.Value(QStringLiteral("filename%1").arg(i + 1));
+    if (!text("rgster_deptcode").isEmpty()) r.rgsterDept = number("rgster_deptcode");
     return r;
 }
 
@@ -54,10 +58,6 @@ IssueEditorRecord NewIssueEditorRecord(const EditorUser& user) {
 QString MissingIssueMessage(qint32 idx) {
     return QStringLiteral("개발요청번호: ") + QString::number(idx) + QStringLiteral("\r\n\r\n") +
            QStringLiteral("존재하지 않는 개발요청 번호입니다.");
-}
-
-QString RequesterDeptQuery(const QString& requester) {
-    return QStringLiteral("SELECT deptcode FROM user WHERE name='") + SqlEscape(requester) + QStringLiteral("'");
 }
 
 namespace {
@@ -84,7 +84,5 @@ std::optional<IssueEditorRecord> LoadIssueEditorRecord(qint32 idx, std::optional
     }
     IssueEditorRecord record = ReadIssueEditorRecord(*rs);
     CloseRecordset(rs);
-    const QString dept = SqlGetValue(RequesterDeptQuery(record.rgster));
-    if (!dept.isEmpty()) record.rgsterDept = int(LeadingNumber(dept));
     return record;
 }

@@ -33,14 +33,13 @@ struct IssueEditorRecord {
     std::array<QString, 3> filenames;  // stored names of the attachments, empty when none
 };
 
+// The request's row with its requester's department (looked up by name as the list
+// joins it) as "rgster_deptcode".
 QString IssueEditorRecordQuery(qint32 idx);
 // The current row of a result set of IssueEditorRecordQuery.
 IssueEditorRecord ReadIssueEditorRecord(const ClientRecordset& rs);
 // What a new request starts with: the user as requester, everything else empty.
 IssueEditorRecord NewIssueEditorRecord(const EditorUser& user);
-
-// The requester's department, looked up by name as the list joins it.
-QString RequesterDeptQuery(const QString& requester);
 
 QString MissingIssueMessage(qint32 idx);
 // Reads request idx for the editor; a request that does not exist (deleted meanwhile, or

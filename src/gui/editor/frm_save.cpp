@@ -106,8 +106,10 @@ void frmSave::fillLists() {
     for (const auto& [i, div] : codeLists) FillIssueCodeCombo(cmbField[i], QLatin1String(div), false, -1);
     FillPartCombo(cmbProducts[0], false, -1);
     CmbSetSize(cmbProducts[0], 10000, 2500);
+    // The three developer lists are one list: read once.
+    const QList<ComboEntry> developers = UserComboEntries(2, true, false);
     for (int i : {0, 1, 3}) {
-        FillUserCombo(cmbUsers[i], 2, true, false);
+        FillCombo(cmbUsers[i], developers, 0);
         // The "all" entry of the developer list: none for the developer, no helper for the helper.
         if (i == 1)
             cmbUsers[i]->setItemText(0, QString());

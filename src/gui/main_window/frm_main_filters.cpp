@@ -272,8 +272,9 @@ void FrmMain::fillFilterLists() {
     for (int i : kCodeLists)
         FillIssueCodeCombo(cmbCode[i], QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), true, 0);
     FillUserCombo(cmbUsers[0], -1, true, false);
-    FillUserCombo(cmbUsers[1], 2, true, false);
-    FillUserCombo(cmbUsers[2], 2, true, false);
+    const QList<ComboEntry> developers = UserComboEntries(2, true, false);  // one list for both
+    FillCombo(cmbUsers[1], developers, 0);
+    FillCombo(cmbUsers[2], developers, 0);
     connectFilterSignals();
     cmbTerm_Click();
 }

@@ -36,7 +36,8 @@ double openEditor(qint32 idx) {
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// A warm-up that tells the statements, then the best of ten (the machine is shared).
+// A warm-up that tells the statements, then the best of twenty (the machine is shared, and a load of a few milliseconds
+// feels every other process).
 bool measure(Figures& figures) {
     MainWindowFixture fixture;
     if (!fixture.ready() || !SeedRequests(kRequests) || !fixture.LogInAs(QStringLiteral("kimcs"))) return false;
@@ -48,7 +49,7 @@ bool measure(Figures& figures) {
     const QList<QByteArray> statements = StatementCapture::Stop();
     if (!opened || statements.isEmpty()) return false;
     figures.statements = int(statements.size());
-    for (int run = 0; run < 10; ++run) {
+    for (int run = 0; run < 20; ++run) {
         const double ours = openEditor(idx);
         if (ours < 0) return false;
         figures.ours = qMin(figures.ours, ours);

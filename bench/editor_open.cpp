@@ -36,8 +36,8 @@ double openEditor(qint32 idx) {
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// A warm-up that tells the statements, then the best of twenty (the machine is shared, and a load of a few milliseconds
-// feels every other process).
+// A warm-up that tells the statements, then the best of twenty: a load this short feels
+// every other process on the shared machine.
 bool measure(Figures& figures) {
     MainWindowFixture fixture;
     if (!fixture.ready() || !SeedRequests(kRequests) || !fixture.LogInAs(QStringLiteral("kimcs"))) return false;

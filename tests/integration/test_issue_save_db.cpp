@@ -50,6 +50,21 @@ private slots:
         QVERIFY(door.allConsumed());
     }
 
+    // The department comes with the row: that of the requester's user entry, for a
+    // consultant's and a developer's request alike.
+    void loadReadsTheRequesterDepartment() {
+        for (const EditorUser& user : {kConsultant, kDeveloper}) {
+            const qint32 idx = SqlGetValue(QStringLiteral("SELECT max(idx) FROM issues WHERE rgster='") + user.name +
+                                           QStringLiteral("'"))
+                                   .toInt();
+            QVERIFY2(idx > 0, qPrintable(user.name));
+            const int dept =
+                SqlGetValue(QStringLiteral("SELECT deptcode FROM user WHERE name='") + user.name + QStringLiteral("'"))
+                    .toInt();
+            QCOMPARE(Load(idx).rgsterDept, dept);
+        }
+    }
+
     void insertKeepsTypedText() {
         ScriptedPrompts door;
         IssueEditorState s;

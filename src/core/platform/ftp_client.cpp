@@ -58,8 +58,7 @@ struct ProgressFeed {
 
 int reportProgress(void* target, curl_off_t downloaded, curl_off_t, curl_off_t, curl_off_t uploaded) {
     const auto* feed = static_cast<ProgressFeed*>(target);
-    (*feed->report)(qint64(feed->upload ? uploaded : downloaded), feed->total);
-    return 0;
+    return (*feed->report)(qint64(feed->upload ? uploaded : downloaded), feed->total) ? 0 : 1;
 }
 
 FtpOutcome failure(FtpFailure kind, int code, const QString& detail) { return {kind, code, detail}; }
@@ -96,7 +95,7 @@ struct FtpClient::Session {
     }
 
     void feedProgress(CURL* h, ProgressFeed& feed) {
-        if (!*feed.report) return;
+        if (!feed.report || !*feed.report) return;
         curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, reportProgress);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, &feed);
@@ -120,13 +119,15 @@ FtpClient::~FtpClient() = default;
 
 bool FtpClient::hasHandle() const { return bool(session_->easy); }
 
-FtpOutcome FtpClient::connect(const FtpEndpoint& endpoint) {
+FtpOutcome FtpClient::connect(const FtpEndpoint& endpoint, const FtpByteProgress& watch) {
     Session& s = *session_;
     s.connected = false;
     if (!s.easy) return failure(FtpFailure::NoSession, 0, QStringLiteral("libcurl could not make a handle"));
     s.endpoint = endpoint;
     CURL* h = s.prepare(QString());
     curl_easy_setopt(h, CURLOPT_NOBODY, 1L);  // log in, transfer nothing
+    ProgressFeed feed{&watch};
+    s.feedProgress(h, feed);
     const FtpOutcome outcome = s.perform(h, FtpFailure::Connect);
     if (!outcome.ok()) return outcome;
     const char* home = nullptr;
@@ -155,7 +156,13 @@ FtpOutcome FtpClient::upload(const QString& localPath, const QString& remotePath
     if (!outcome.ok()) {
         if (source.readFailed) return failure(FtpFailure::LocalFile, int(file.error()), file.errorString());
         outcome.failure = source.started ? FtpFailure::Transfer : FtpFailure::RemoteOpen;
+        return outcome;
     }
+    // Only a file the server holds whole counts as sent.
+    qint64 held = -1;
+    if (const FtpOutcome sized = size(remotePath, held, progress); !sized.ok() || held != file.size())
+        return failure(FtpFailure::Transfer, 0,
+                       QStringLiteral("the server holds %1 of %2 bytes").arg(held).arg(file.size()));
     return outcome;
 }
 
@@ -163,7 +170,7 @@ FtpOutcome FtpClient::download(const QString& remotePath, const QString& localPa
     Session& s = *session_;
     if (!s.connected) return s.notConnected();
     qint64 total = 0;
-    if (FtpOutcome sized = size(remotePath, total); !sized.ok()) return sized;
+    if (FtpOutcome sized = size(remotePath, total, progress); !sized.ok()) return sized;
     // The copy is written beside the target and takes its place only once it is whole,
     // so a broken transfer never leaves a truncated file that looks downloaded.
     QSaveFile file(localPath);
@@ -189,7 +196,7 @@ FtpOutcome FtpClient::download(const QString& remotePath, const QString& localPa
     return {};
 }
 
-FtpOutcome FtpClient::remove(const QString& remotePath) {
+FtpOutcome FtpClient::remove(const QString& remotePath, const FtpByteProgress& watch) {
     Session& s = *session_;
     if (!s.connected) return s.notConnected();
     // Commands run before libcurl changes folders, in whatever folder the last transfer
@@ -201,18 +208,22 @@ FtpOutcome FtpClient::remove(const QString& remotePath) {
     CURL* h = s.prepare(QString());
     curl_easy_setopt(h, CURLOPT_QUOTE, commands);
     curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    ProgressFeed feed{&watch};
+    s.feedProgress(h, feed);
     const FtpOutcome outcome = s.perform(h, FtpFailure::Command);
     curl_easy_setopt(h, CURLOPT_QUOTE, nullptr);
     curl_slist_free_all(commands);
     return outcome;
 }
 
-FtpOutcome FtpClient::size(const QString& remotePath, qint64& bytes) {
+FtpOutcome FtpClient::size(const QString& remotePath, qint64& bytes, const FtpByteProgress& watch) {
     Session& s = *session_;
     bytes = 0;
     if (!s.connected) return s.notConnected();
     CURL* h = s.prepare(remotePath);
     curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    ProgressFeed feed{&watch};
+    s.feedProgress(h, feed);
     const FtpOutcome outcome = s.perform(h, FtpFailure::RemoteOpen);
     if (!outcome.ok()) return outcome;
     curl_off_t length = -1;

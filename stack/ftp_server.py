@@ -46,6 +46,7 @@ class BreakableDTPHandler(DTPHandler):
         action, self._action = self._action, None
         if action == "cut":
             self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self._resp = ("426 Connection closed; transfer aborted.", logging.warning)
             self.close()
         elif action == "stall":
             events = self._wanted_io_events

@@ -46,8 +46,9 @@ bool isUserInput(QEvent::Type type) {
     }
 }
 
-// Holds back user input (and closing a window) from everything but the cancel control.
-// Window-system objects pass: they hand the event on to the widget, which is filtered.
+// Holds back the user's input (and closing a window) from everything but the cancel
+// control; what the program sends itself (a timer closing a notice) passes. Window-system objects pass too: they
+// hand the event on to the widget, which is filtered.
 class InputGate : public QObject {
 public:
     InputGate() { QCoreApplication::instance()->installEventFilter(this); }
@@ -55,7 +56,10 @@ public:
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (!isUserInput(event->type()) || target->isWindowType()) return false;
+        // Shortcuts come from key presses but reach their targets as sent events.
+        const bool fromUser =
+            event->spontaneous() || event->type() == QEvent::Shortcut || event->type() == QEvent::ShortcutOverride;
+        if (!fromUser || !isUserInput(event->type()) || target->isWindowType()) return false;
         for (QObject* o = target; o; o = o->parent())
             if (o == gCancelControl) return false;
         event->ignore();  // a window asked to close stays open

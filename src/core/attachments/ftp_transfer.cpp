@@ -134,7 +134,17 @@ bool FTP_DownLoad(const QString& remotePath, const QString& localDir, const QStr
     }
 }
 
-void FTP_Close() { session().reset(); }
+void FTP_Close() {
+    if (!session()) return;
+    // Closing says goodbye to the server and waits for its answer: off this thread too.
+    std::unique_ptr<FtpClient> closing = std::move(session());
+    RunFtpCall(
+        [&](const FtpByteProgress&) {
+            closing.reset();
+            return FtpOutcome{};
+        },
+        {}, false);
+}
 
 bool FTP_DeleteFile(const QString& remotePath) {
     return session() &&

@@ -1,6 +1,6 @@
 // How fast an attachment of the largest allowed size (100 MB) moves through the program's
 // FTP transfer with its progress bar, up and down, against the curl command-line tool
-// moving the same file to and from the same server. Best of five runs after a warm-up;
+// moving the same file to and from the same server. Best of eight runs after a warm-up;
 // ratio = curl's time / ours (above 1: faster than curl).
 #include "core/attachments/attachment_ftp.h"
 #include "core/attachments/attachment_rules.h"
@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
 
     bool ok = true;
     Best up, down;
-    for (int run = 0; run < 6; ++run) {
+    for (int run = 0; run < 9; ++run) {
         const double ourUp = seconds([&] { return UploadOneFile(source, kStoredName, ProgressBarFeed(&bar)); }, &ok);
         const double curlUp = seconds([&] { return runCurl({QStringLiteral("-T"), source}); }, &ok);
         QFile::remove(landed);

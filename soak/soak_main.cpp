@@ -1,4 +1,5 @@
-// reqora_soak saves|kills|input [--seconds N] [--clients N] [--db NAME] [--host H] [--work DIR]
+// reqora_soak saves|kills|input|ftp [--seconds N] [--clients N] [--db NAME] [--host H] [--work DIR]
+//             [--stack DIR] [--megabytes N]
 // Prints one line of figures for the part and exits non-zero when a figure that must
 // be 0 is not.
 #include "soak/soak_parts.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     if (command == QStringLiteral("saves")) return RunSoakSaves(options);
     if (command == QStringLiteral("kills")) return RunSoakKills(options);
     if (command == QStringLiteral("input")) return RunSoakInput(options);
-    std::fprintf(stderr, "usage: reqora_soak saves|kills|input [--seconds N] [--clients N] [--db NAME] [--work DIR]\n");
+    if (command == QStringLiteral("ftp")) return RunSoakFtp(options);
+    std::fprintf(stderr,
+                 "usage: reqora_soak saves|kills|input|ftp [--seconds N] [--clients N] [--db NAME] [--work DIR]"
+                 " [--stack DIR] [--megabytes N]\n");
     return 2;
 }

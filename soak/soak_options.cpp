@@ -25,6 +25,10 @@ bool ParseSoakOptions(const QStringList& args, SoakOptions* o, QString* error) {
             o->clients = value.toInt(&ok);
         else if (name == QStringLiteral("--work"))
             o->workFolder = value;
+        else if (name == QStringLiteral("--stack"))
+            o->stackFolder = value;
+        else if (name == QStringLiteral("--megabytes"))
+            o->megabytes = value.toInt(&ok);
         else if (name == QStringLiteral("--client"))
             o->clientId = value.toInt(&ok);
         else if (name == QStringLiteral("--mode"))

@@ -8,7 +8,9 @@ struct SoakOptions {
     QString db = QStringLiteral("nv_inhouse_soak");
     int seconds = 60;
     int clients = 8;
-    QString workFolder;  // config.ini, statement logs and the clients' reports
+    QString workFolder;   // config.ini, statement logs and the clients' reports
+    QString stackFolder;  // the local servers' folder (the FTP server's files and rules)
+    int megabytes = 5;    // size of each file the FTP part moves
     // A client's own part
     int clientId = 0;
     QString mode;        // "saves" or "kills"

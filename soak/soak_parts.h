@@ -6,6 +6,7 @@ int RunSoakClient(const SoakOptions& options);  // one editing client (a process
 int RunSoakSaves(const SoakOptions& options);   // concurrent saves under the optimistic lock
 int RunSoakKills(const SoakOptions& options);   // the same with connections killed under it
 int RunSoakInput(const SoakOptions& options);   // hostile typed texts through every typed field
+int RunSoakFtp(const SoakOptions& options);     // attachments moved while transfers are cut
 
 // The user every soak client edits as: a developer, who may change both areas.
 struct EditorUser;

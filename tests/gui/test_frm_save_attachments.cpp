@@ -16,10 +16,12 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -177,6 +179,52 @@ private slots:
             return names;
         };
         QTRY_COMPARE(listed(), (QStringList{QStringLiteral("README"), QStringLiteral("report.txt")}));
+    }
+
+    // An upload that hangs is cancelled from the editor while it runs: meanwhile the window
+    // takes no other input, and afterwards the request is saved without the file, nothing
+    // of it is left on the server and the slot still holds the local file.
+    void cancelledUploadLeavesNothingBehind() {
+        ScriptedPrompts door;
+        const QString big = local.filePath(QStringLiteral("큰 파일.bin"));
+        QVERIFY(writeFile(big, QByteArray(16 * 1024 * 1024, '\x5c')));
+        frmSave e;
+        QVERIFY(e.OpenRec(0));
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        CmbFindItemData(e.cmbProducts[0], 25, true);
+        qobject_cast<QPlainTextEdit*>(e.txtField[1])->setPlainText(QStringLiteral("취소 확인 요청"));
+        door.expectOpenFile(big);
+        e.btnSelectFile_Click(0);
+        // The server goes silent after the first megabyte and stays so.
+        const QString stored = QStringLiteral("%1-1-큰 파일.bin").arg(firstIdx);
+        const QString rules = QStringLiteral(REQORA_STACK_DIR "/ftp_rules/");
+        QVERIFY(QDir().mkpath(rules) && writeFile(rules + stored, "stall 1048576"));
+
+        // Once bytes are moving (the window's event loop runs meanwhile), press close, then cancel.
+        bool cancelled = false;
+        QTimer inFlight;
+        inFlight.setInterval(10);
+        connect(&inFlight, &QTimer::timeout, &e, [&] {
+            if (!e.btnCancelTransfer->isVisible() || e.ProgressBar1->value() == 0) return;
+            inFlight.stop();
+            QTest::mouseClick(e.btnClose, Qt::LeftButton);  // held back while the upload runs
+            if (!e.isVisible()) return;
+            QTest::mouseClick(e.btnCancelTransfer, Qt::LeftButton);
+            cancelled = true;
+        });
+        inFlight.start();
+        door.expectFloat(QStringLiteral("자료를 저장하였습니다."));
+        e.btnSave_Click();
+        QVERIFY(cancelled);
+        QVERIFY(door.allConsumed());
+        QVERIFY(e.param);
+        QCOMPARE(e.CurIdx, firstIdx);
+        QCOMPARE(IssueColumn(firstIdx, "filename1"), QString());
+        QVERIFY(!QFile::exists(kServerDir + stored));
+        QCOMPARE(e.txtFilePath[0]->text(), QDir::toNativeSeparators(big));
+        QCOMPARE(e.SlotTag(0), QString());
+        QVERIFY(!e.btnCancelTransfer->isVisible());
     }
 
     // A slot that only holds a local path asks, then empties without touching server or row.

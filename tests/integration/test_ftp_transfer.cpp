@@ -36,6 +36,12 @@ QByteArray binaryContent(qsizetype size) {
 }
 
 bool openSession(int mode = FtpPassive) { return FTP_Open(gFTPServer, kFtpUser, kFtpPassword, kFtpPort, mode); }
+
+// The stack's FTP server breaks the next transfer of a file so named as the rule says.
+bool breakNextTransfer(const QString& fileName, const QByteArray& rule) {
+    const QString rules = QStringLiteral(REQORA_STACK_DIR "/ftp_rules");
+    return QDir().mkpath(rules) && writeFile(rules + '/' + fileName, rule);
+}
 }  // namespace
 
 class TestFtpTransfer : public QObject {
@@ -107,6 +113,54 @@ private slots:
         QVERIFY(FTP_DeleteFile(remoteDir_ + '/' + name));
         QVERIFY(QDir(serverDir_).isEmpty());
         QVERIFY(!FTP_DeleteFile(remoteDir_ + '/' + name));
+        QVERIFY(door.allConsumed());
+    }
+
+    // The server breaks a transfer off after its first megabyte: by dropping the data
+    // connection, or by going silent until long after the stall limit (then going on,
+    // which a client that waits too long would take for success). Either way the transfer
+    // is reported as failed and leaves no partial file: an upload's is deleted from the
+    // server, a download never had the file's own name until it was whole.
+    void brokenTransferLeavesNoPartialFile_data() {
+        QTest::addColumn<bool>("upload");
+        QTest::addColumn<QByteArray>("rule");
+        QTest::newRow("upload, connection dropped") << true << QByteArray("cut 1048576");
+        QTest::newRow("upload, server silent") << true << QByteArray("stall 1048576 20");
+        QTest::newRow("download, connection dropped") << false << QByteArray("cut 1048576");
+        QTest::newRow("download, server silent") << false << QByteArray("stall 1048576 20");
+    }
+    void brokenTransferLeavesNoPartialFile() {
+        QFETCH(bool, upload);
+        QFETCH(QByteArray, rule);
+        ScriptedPrompts door;
+        const QString name = QStringLiteral("끊긴 파일.bin");
+        const QByteArray content = binaryContent(16 * 1024 * 1024);
+        QTemporaryDir target;
+        QVERIFY(openSession());
+        bool wholeNameSeenEarly = false;
+        const auto watchTarget = [&](const ProgressSteps& steps) {
+            if (steps.value < steps.maximum && QFile::exists(target.filePath(name))) wholeNameSeenEarly = true;
+        };
+        if (upload) {
+            QVERIFY(writeFile(local_.filePath(name), content));
+            QVERIFY(breakNextTransfer(name, rule));
+            door.expectMessage(QStringLiteral("FTP파일 쓰기에 실패했습니다."));
+            QVERIFY(!FTP_UPLoad(local_.filePath(name), remoteDir_, QString()));
+            QVERIFY(QDir(serverDir_).exists());  // the server had begun to take it
+            QCOMPARE(QDir(serverDir_).entryList(QDir::Files), QStringList());
+        } else {
+            QVERIFY(QDir().mkpath(serverDir_));
+            QVERIFY(writeFile(serverDir_ + '/' + name, content));
+            QVERIFY(breakNextTransfer(name, rule));
+            door.expectMessage(QStringLiteral("FTP파일 읽기에 실패했습니다."));
+            QVERIFY(!FTP_DownLoad(remoteDir_ + '/' + name, target.path(), QString(), watchTarget));
+            QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            QVERIFY(!wholeNameSeenEarly);
+            // The next try, unbroken, brings the whole file.
+            QVERIFY(FTP_DownLoad(remoteDir_ + '/' + name, target.path(), QString(), watchTarget));
+            QCOMPARE(readAll(target.filePath(name)), content);
+            QVERIFY(!wholeNameSeenEarly);
+        }
         QVERIFY(door.allConsumed());
     }
 

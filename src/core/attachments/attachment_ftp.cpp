@@ -4,6 +4,7 @@
 #include "core/attachments/ftp_account.h"
 #include "core/attachments/ftp_transfer.h"
 #include "core/attachments/ftp_transfer_paths.h"
+#include "core/attachments/transfer_run.h"
 #include "core/db/session.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
@@ -19,6 +20,7 @@ bool openSession(int mode) { return FTP_Open(gFTPServer, kFtpUser, kFtpPassword,
 QString AttachDownloadFolder() { return ProgramFolder() + QStringLiteral("/download"); }
 
 bool UploadOneFile(const QString& localPath, const QString& storedName, const TransferProgress& progress) {
+    ResetTransferCancelled();
     if (AttachTooLarge(QFileInfo(localPath).size())) {
         MsgInfo(kAttachTooLargeMessage);
         return false;
@@ -71,7 +73,7 @@ void DownloadAttachFile(const QString& storedName, const TransferProgress& progr
     if (!QFileInfo::exists(local)) {
         QDir().mkpath(folder);
         if (!FtpDownloadFile(folder, storedName, progress)) {
-            MsgInfo(kAttachDownloadFailedMessage);
+            if (!TransferCancelled()) MsgInfo(kAttachDownloadFailedMessage);
             return;
         }
     }
@@ -90,6 +92,7 @@ void DownloadAllAttachFiles(const QStringList& storedNames, const TransferProgre
         bool present = QFileInfo::exists(local);
         if (!present) {
             present = FTP_DownLoad(AttachRemotePath(name), folder, QString(), progress, false);
+            if (!present && TransferCancelled()) break;  // the user stopped the whole command
             if (!present) MsgInfo(AttachDownloadFailedMessage(int(k) + 1));
         }
         if (present && firstPresent.isEmpty()) firstPresent = local;

@@ -11,7 +11,8 @@
 // Where downloads land: the program folder's "download" folder.
 QString AttachDownloadFolder();
 
-// Uploads a local file under its stored name; refuses files over the size limit.
+// Uploads a local file under its stored name; refuses files over the size limit. After a
+// false, TransferCancelled() tells whether the user cancelled it (nothing was told then).
 bool UploadOneFile(const QString& localPath, const QString& storedName, const TransferProgress& progress = {});
 
 // True when the FTP session could be opened; the deletion's own result is not looked at

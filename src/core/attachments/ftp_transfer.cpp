@@ -1,6 +1,8 @@
 #include "core/attachments/ftp_transfer.h"
 
 #include "core/attachments/ftp_transfer_paths.h"
+#include "core/attachments/partial_upload.h"
+#include "core/attachments/transfer_run.h"
 #include "core/platform/app_title.h"
 #include "core/platform/ftp_client.h"
 #include "core/platform/user_prompts.h"
@@ -34,12 +36,6 @@ void showLocalFileError(const QString& path, const FtpOutcome& outcome, const QS
     ShowError(missing ? kErrFileNotFound : kErrPathAccess, outcome.detail, procedure, kModule);
 }
 
-// Progress in bar steps from the client's byte counts; empty when nobody shows progress.
-FtpByteProgress barFeed(const TransferProgress& progress) {
-    if (!progress) return {};
-    return [progress](qint64 done, qint64 total) { progress(TransferProgressSteps(done, total)); };
-}
-
 // A transfer reached by no open session fails like one the server refused.
 FtpOutcome noSession() { return {FtpFailure::NoSession, 0, QStringLiteral("no FTP session is open")}; }
 }  // namespace
@@ -52,8 +48,11 @@ bool FTP_Open(const QString& server, const QString& user, const QString& passwor
             MsgWarn(QStringLiteral("인터넷 세션 열기 실패!") + kCrLf + errorNumber(0));
             return false;
         }
-        const FtpOutcome outcome = client->connect({server, port, user, password, passive == FtpPassive});
+        const FtpEndpoint endpoint{server, port, user, password, passive == FtpPassive};
+        const FtpOutcome outcome =
+            RunFtpCall([&](const FtpByteProgress& watch) { return client->connect(endpoint, watch); });
         if (!outcome.ok()) {
+            if (TransferCancelled()) return false;  // the user gave up waiting: nothing to tell
             MsgWarn(QStringLiteral("서버 접속 실패!") + kCrLf + errorNumber(outcome.code));
             return false;
         }
@@ -74,13 +73,23 @@ bool FTP_UPLoad(const QString& localPath, const QString& remoteDir, const QStrin
             return false;
         }
         if (progress) progress(ProgressSteps{});
-        const FtpByteProgress feed = barFeed(progress);
+        const QString remotePath = RemoteFilePath(remoteDir, name);
         const FtpOutcome outcome =
-            session() ? session()->upload(localPath, RemoteFilePath(remoteDir, name), feed) : noSession();
+            session() ? RunFtpCall(
+                            [&](const FtpByteProgress& feed) { return session()->upload(localPath, remotePath, feed); },
+                            progress)
+                      : noSession();
+        const bool cancelled = session() && TransferCancelled();
+        if (!outcome.ok() && !cancelled && outcome.failure == FtpFailure::Transfer)
+            MsgWarn(QStringLiteral("FTP파일 쓰기에 실패했습니다."));
+        // What a broken upload wrote is no file of ours: it goes, so nobody takes it for whole.
+        if (UploadLeftPartialFile(outcome.failure, cancelled))
+            RunFtpCall([&](const FtpByteProgress& watch) { return session()->remove(remotePath, watch); }, {}, false);
+        if (cancelled) return false;
         switch (outcome.failure) {
         case FtpFailure::None: return true;
         case FtpFailure::LocalFile: showLocalFileError(localPath, outcome, QStringLiteral("FTP_UPLoad")); return false;
-        case FtpFailure::Transfer: MsgWarn(QStringLiteral("FTP파일 쓰기에 실패했습니다.")); return false;
+        case FtpFailure::Transfer: return false;
         default:
             MsgWarn(QStringLiteral("FTP서버에 파일저장 준비중 오류가 발생했습니다.") + kCrLf +
                     QStringLiteral("존재하는 경로인지 확인바랍니다.") + kCrLf + kCrLf + errorNumber(outcome.code));
@@ -102,8 +111,13 @@ bool FTP_DownLoad(const QString& remotePath, const QString& localDir, const QStr
         }
         const QString localPath = LocalFilePath(localDir, name);
         if (progress) progress(ProgressSteps{});
-        const FtpByteProgress feed = barFeed(progress);
-        const FtpOutcome outcome = session() ? session()->download(remotePath, localPath, feed) : noSession();
+        const FtpOutcome outcome =
+            session()
+                ? RunFtpCall(
+                      [&](const FtpByteProgress& feed) { return session()->download(remotePath, localPath, feed); },
+                      progress)
+                : noSession();
+        if (session() && TransferCancelled()) return false;  // the copy beside the target is gone already
         switch (outcome.failure) {
         case FtpFailure::None: return true;
         case FtpFailure::LocalFile:
@@ -120,11 +134,28 @@ bool FTP_DownLoad(const QString& remotePath, const QString& localDir, const QStr
     }
 }
 
-void FTP_Close() { session().reset(); }
+void FTP_Close() {
+    if (!session()) return;
+    // Closing says goodbye to the server and waits for its answer: off this thread too.
+    std::unique_ptr<FtpClient> closing = std::move(session());
+    RunFtpCall(
+        [&](const FtpByteProgress&) {
+            closing.reset();
+            return FtpOutcome{};
+        },
+        {}, false);
+}
 
-bool FTP_DeleteFile(const QString& remotePath) { return session() && session()->remove(remotePath).ok(); }
+bool FTP_DeleteFile(const QString& remotePath) {
+    return session() &&
+           RunFtpCall([&](const FtpByteProgress& watch) { return session()->remove(remotePath, watch); }, {}, false)
+               .ok();
+}
 
 bool FTP_FileExists(const QString& remotePath) {
     qint64 bytes = 0;
-    return session() && session()->size(remotePath, bytes).ok();
+    return session() &&
+           RunFtpCall([&](const FtpByteProgress& watch) { return session()->size(remotePath, bytes, watch); }, {},
+                      false)
+               .ok();
 }

@@ -8,11 +8,11 @@
 #include <QSaveFile>
 
 namespace {
-constexpr long kConnectTimeoutSeconds = 5;    // covers the login as well
-constexpr long kResponseTimeoutSeconds = 20;  // a server that stops answering commands
-constexpr long kAcceptTimeoutMs = 10000;      // active mode: the server must call back
-constexpr long kStallSeconds = 30;            // below 1 byte/s for this long = dead
-constexpr long kBufferBytes = 100 * 1024;     // small buffers make libcurl's FTP slow
+constexpr long kConnectTimeoutSeconds = 5;   // covers the login as well
+constexpr long kResponseTimeoutSeconds = 8;  // a server that stops answering commands
+constexpr long kAcceptTimeoutMs = 10000;     // active mode: the server must call back
+constexpr long kStallSeconds = 30;           // below 1 byte/s for this long = dead
+constexpr long kBufferBytes = 100 * 1024;    // small buffers make libcurl's FTP slow
 
 size_t discardBody(char*, size_t size, size_t count, void*) { return size * count; }
 
@@ -52,17 +52,24 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target) {
 
 struct ProgressFeed {
     const FtpByteProgress* report = nullptr;
-    qint64 total = 0;
+    qint64 total = 0;  // an upload's size; a download's comes from the server
     bool upload = false;
 };
 
-int reportProgress(void* target, curl_off_t downloaded, curl_off_t, curl_off_t, curl_off_t uploaded) {
+int reportProgress(void* target, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
     const auto* feed = static_cast<ProgressFeed*>(target);
-    (*feed->report)(qint64(feed->upload ? uploaded : downloaded), feed->total);
-    return 0;
+    const bool goOn = feed->upload ? (*feed->report)(qint64(uploaded), feed->total)
+                                   : (*feed->report)(qint64(downloaded), qint64(downloadTotal));
+    return goOn ? 0 : 1;
 }
 
 FtpOutcome failure(FtpFailure kind, int code, const QString& detail) { return {kind, code, detail}; }
+
+// The server would not hand the file out (missing, or not ours to read).
+bool RefusedFile(int code) {
+    return code == CURLE_REMOTE_FILE_NOT_FOUND || code == CURLE_FTP_COULDNT_RETR_FILE ||
+           code == CURLE_REMOTE_ACCESS_DENIED;
+}
 }  // namespace
 
 struct FtpClient::Session {
@@ -96,7 +103,7 @@ struct FtpClient::Session {
     }
 
     void feedProgress(CURL* h, ProgressFeed& feed) {
-        if (!*feed.report) return;
+        if (!feed.report || !*feed.report) return;
         curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, reportProgress);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, &feed);
@@ -120,13 +127,15 @@ FtpClient::~FtpClient() = default;
 
 bool FtpClient::hasHandle() const { return bool(session_->easy); }
 
-FtpOutcome FtpClient::connect(const FtpEndpoint& endpoint) {
+FtpOutcome FtpClient::connect(const FtpEndpoint& endpoint, const FtpByteProgress& watch) {
     Session& s = *session_;
     s.connected = false;
     if (!s.easy) return failure(FtpFailure::NoSession, 0, QStringLiteral("libcurl could not make a handle"));
     s.endpoint = endpoint;
     CURL* h = s.prepare(QString());
     curl_easy_setopt(h, CURLOPT_NOBODY, 1L);  // log in, transfer nothing
+    ProgressFeed feed{&watch};
+    s.feedProgress(h, feed);
     const FtpOutcome outcome = s.perform(h, FtpFailure::Connect);
     if (!outcome.ok()) return outcome;
     const char* home = nullptr;
@@ -155,31 +164,43 @@ FtpOutcome FtpClient::upload(const QString& localPath, const QString& remotePath
     if (!outcome.ok()) {
         if (source.readFailed) return failure(FtpFailure::LocalFile, int(file.error()), file.errorString());
         outcome.failure = source.started ? FtpFailure::Transfer : FtpFailure::RemoteOpen;
+        return outcome;
     }
+    // Only a file the server holds whole counts as sent. The question is part of the
+    // upload: the progress stays at its end while the watch still may stop it.
+    const FtpByteProgress sent = [&](qint64, qint64) { return !progress || progress(file.size(), file.size()); };
+    qint64 held = -1;
+    if (const FtpOutcome sized = size(remotePath, held, sent); !sized.ok() || held != file.size())
+        return failure(FtpFailure::Transfer, 0,
+                       QStringLiteral("the server holds %1 of %2 bytes").arg(held).arg(file.size()));
     return outcome;
 }
 
 FtpOutcome FtpClient::download(const QString& remotePath, const QString& localPath, const FtpByteProgress& progress) {
     Session& s = *session_;
     if (!s.connected) return s.notConnected();
-    qint64 total = 0;
-    if (FtpOutcome sized = size(remotePath, total); !sized.ok()) return sized;
+    // The size comes with the transfer (libcurl asks for it before RETR): a separate SIZE
+    // on the same path first makes libcurl 7.88 wait a second before the data connection.
     // The copy is written beside the target and takes its place only once it is whole,
     // so a broken transfer never leaves a truncated file that looks downloaded.
     QSaveFile file(localPath);
     if (!file.open(QIODevice::WriteOnly)) return failure(FtpFailure::LocalFile, int(file.error()), file.errorString());
     DownloadTarget sink{&file};
-    ProgressFeed feed{&progress, total, false};
+    ProgressFeed feed{&progress, 0, false};
     CURL* h = s.prepare(remotePath);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeToFile);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     s.feedProgress(h, feed);
-    const FtpOutcome outcome = s.perform(h, FtpFailure::Transfer);
+    FtpOutcome outcome = s.perform(h, FtpFailure::Transfer);
     if (!outcome.ok()) {
         const FtpOutcome local = failure(FtpFailure::LocalFile, int(file.error()), file.errorString());
         file.cancelWriting();
-        return sink.writeFailed ? local : outcome;
+        if (sink.writeFailed) return local;
+        if (sink.received == 0 && RefusedFile(outcome.code)) outcome.failure = FtpFailure::RemoteOpen;
+        return outcome;
     }
+    curl_off_t total = -1;
+    curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (sink.received != total) {
         file.cancelWriting();
         return failure(FtpFailure::Transfer, 0,
@@ -189,7 +210,7 @@ FtpOutcome FtpClient::download(const QString& remotePath, const QString& localPa
     return {};
 }
 
-FtpOutcome FtpClient::remove(const QString& remotePath) {
+FtpOutcome FtpClient::remove(const QString& remotePath, const FtpByteProgress& watch) {
     Session& s = *session_;
     if (!s.connected) return s.notConnected();
     // Commands run before libcurl changes folders, in whatever folder the last transfer
@@ -201,18 +222,22 @@ FtpOutcome FtpClient::remove(const QString& remotePath) {
     CURL* h = s.prepare(QString());
     curl_easy_setopt(h, CURLOPT_QUOTE, commands);
     curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    ProgressFeed feed{&watch};
+    s.feedProgress(h, feed);
     const FtpOutcome outcome = s.perform(h, FtpFailure::Command);
     curl_easy_setopt(h, CURLOPT_QUOTE, nullptr);
     curl_slist_free_all(commands);
     return outcome;
 }
 
-FtpOutcome FtpClient::size(const QString& remotePath, qint64& bytes) {
+FtpOutcome FtpClient::size(const QString& remotePath, qint64& bytes, const FtpByteProgress& watch) {
     Session& s = *session_;
     bytes = 0;
     if (!s.connected) return s.notConnected();
     CURL* h = s.prepare(remotePath);
     curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    ProgressFeed feed{&watch};
+    s.feedProgress(h, feed);
     const FtpOutcome outcome = s.perform(h, FtpFailure::RemoteOpen);
     if (!outcome.ok()) return outcome;
     curl_off_t length = -1;

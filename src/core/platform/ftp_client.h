@@ -7,7 +7,7 @@
 
 // One FTP session over libcurl: it logs in once and every later command reuses that
 // connection (libcurl keeps it open between commands on the same handle). Binary
-// transfers only. Calls block; progress reports keep the caller's window alive.
+// transfers only. Calls block; a session may move between threads, one call at a time.
 // Remote paths are relative to the account's home, "/" separated, sent in code page 949.
 
 struct FtpEndpoint {
@@ -35,8 +35,9 @@ struct FtpOutcome {
     bool ok() const { return failure == FtpFailure::None; }
 };
 
-// done and total in bytes; called repeatedly during a transfer, also while it waits.
-using FtpByteProgress = std::function<void(qint64 done, qint64 total)>;
+// done and total in bytes; called repeatedly during a command, also while it waits (at
+// least once a second). Returning false ends the command as failed.
+using FtpByteProgress = std::function<bool(qint64 done, qint64 total)>;
 
 class FtpClient {
 public:
@@ -47,13 +48,13 @@ public:
 
     bool hasHandle() const;
     // Connects and logs in; later commands use this endpoint.
-    FtpOutcome connect(const FtpEndpoint& endpoint);
+    FtpOutcome connect(const FtpEndpoint& endpoint, const FtpByteProgress& watch = {});
     // Writes the local file to `remotePath`, creating missing remote folders.
     FtpOutcome upload(const QString& localPath, const QString& remotePath, const FtpByteProgress& progress);
     // Reads `remotePath` into `localPath`; the local file is replaced only by a whole copy.
     FtpOutcome download(const QString& remotePath, const QString& localPath, const FtpByteProgress& progress);
-    FtpOutcome remove(const QString& remotePath);
-    FtpOutcome size(const QString& remotePath, qint64& bytes);
+    FtpOutcome remove(const QString& remotePath, const FtpByteProgress& watch = {});
+    FtpOutcome size(const QString& remotePath, qint64& bytes, const FtpByteProgress& watch = {});
 
 private:
     struct Session;  // the libcurl handle stays inside the platform layer

@@ -77,6 +77,7 @@ public:
     std::array<QPushButton*, 3> btnSelectFile{};
     std::array<QPushButton*, 3> btnDelFile{};
     QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* btnCancelTransfer = nullptr;  // beside ProgressBar1 while a transfer runs
     QPushButton* btnFileDownloadAll = nullptr;
 
     QPushButton* btnSave = nullptr;
@@ -187,6 +188,8 @@ private:
     void connectAttachments();
     void UploadFiles(bool isNew);
     void setSlot(int i, const QString& text, const QString& tag);
+    void showTransfer(const QRect& over);
+    void hideTransfer();
     bool slotAcceptsDrop(QObject* watched, QEvent* event);
 
     EditorUser user_;

@@ -4,6 +4,7 @@
 
 #include "core/attachments/attachment_ftp.h"
 #include "core/attachments/attachment_rules.h"
+#include "core/attachments/transfer_run.h"
 #include "core/db/session.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/user_prompts.h"
@@ -27,6 +28,25 @@ void frmSave::connectAttachments() {
         txtFilePath[i]->installEventFilter(this);
     }
     connect(btnFileDownloadAll, &QPushButton::clicked, this, &frmSave::btnFileDownloadAll_Click);
+    connect(btnCancelTransfer, &QPushButton::clicked, this, [] { CancelTransfer(); });
+}
+
+// The progress bar over `over`, the cancel button at its right end; while a transfer runs
+// only the cancel button takes input.
+void frmSave::showTransfer(const QRect& over) {
+    const int buttonWidth = btnCancelTransfer->sizeHint().width();
+    ProgressBar1->setGeometry(over.adjusted(0, 0, -buttonWidth, 0));
+    btnCancelTransfer->setGeometry(over.right() - buttonWidth + 1, over.top(), buttonWidth, over.height());
+    ProgressBar1->setValue(0);
+    ProgressBar1->raise();
+    btnCancelTransfer->raise();
+    ProgressBar1->show();
+    btnCancelTransfer->show();
+}
+
+void frmSave::hideTransfer() {
+    ProgressBar1->hide();
+    btnCancelTransfer->hide();
 }
 
 void frmSave::setSlot(int i, const QString& text, const QString& tag) {
@@ -106,14 +126,15 @@ void frmSave::UploadFiles(bool isNew) {
     for (int i = 0; i < 3; ++i) {
         const QString local = txtFilePath[i]->text();
         if (local.isEmpty() || !fileTag_[i].isEmpty()) continue;
-        ProgressBar1->setGeometry(txtFilePath[i]->geometry());
-        ProgressBar1->raise();
-        ProgressBar1->show();
+        showTransfer(txtFilePath[i]->geometry());
+        const TransferCancelControl cancel(btnCancelTransfer);
         const QString stored = AttachStoredName(CurIdx, i + 1, local);
         bool uploaded = false;
-        while (!(uploaded = UploadOneFile(local, stored, ProgressBarFeed(ProgressBar1))))
-            if (MsgQuestion(AttachUploadRetryQuestion(i + 1)) != MsgYes) break;
-        ProgressBar1->hide();
+        while (!(uploaded = UploadOneFile(local, stored, ProgressBarFeed(ProgressBar1)))) {
+            // A cancelled upload is the user's "no" already: the slot keeps its local file.
+            if (TransferCancelled() || MsgQuestion(AttachUploadRetryQuestion(i + 1)) != MsgYes) break;
+        }
+        hideTransfer();
         if (!uploaded) continue;
         if (isNew) recorded[i] = stored;
         setSlot(i, stored, kSlotTagNewOnServer);
@@ -128,9 +149,8 @@ void frmSave::btnFileDownloadAll_Click() {
     // Only files on the server can be fetched; a path chosen here is still on this computer.
     QStringList names;
     for (int i = 0; i < 3; ++i) names << (fileTag_[i].isEmpty() ? QString() : txtFilePath[i]->text());
-    ProgressBar1->setGeometry(btnFileDownloadAll->geometry());
-    ProgressBar1->raise();
-    ProgressBar1->show();
+    showTransfer(btnFileDownloadAll->geometry());
+    const TransferCancelControl cancel(btnCancelTransfer);
     DownloadAllAttachFiles(names, ProgressBarFeed(ProgressBar1));
-    ProgressBar1->hide();
+    hideTransfer();
 }

@@ -203,6 +203,8 @@ void frmSave::buildWindow() {
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
+    btnCancelTransfer = button(fraDownloads, QStringLiteral("btnCancelTransfer"), QStringLiteral("취소"));
+    btnCancelTransfer->hide();
     layout->addWidget(fraDownloads);
 
     // fraArea(1): the developer's side

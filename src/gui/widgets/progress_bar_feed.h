@@ -3,6 +3,6 @@
 
 class QProgressBar;
 
-// Shows a blocking transfer's progress on `bar` and lets the windows repaint meanwhile
-// (user input waits until the transfer is over). A null bar gives no progress at all.
+// Shows a transfer's progress on `bar` (the transfer runs off the window's thread, so the
+// windows paint meanwhile). A null bar gives no progress at all.
 TransferProgress ProgressBarFeed(QProgressBar* bar);

@@ -1,4 +1,5 @@
-// reqora_soak saves|kills|input [--seconds N] [--clients N] [--db NAME] [--host H] [--work DIR]
+// reqora_soak saves|kills|input|failover [--seconds N] [--clients N] [--db NAME] [--host H] [--work DIR]
+//   [--hosts H1,H2,H3 (clients spread over cluster nodes)] [--checker URL (fail-over through it)]
 // Prints one line of figures for the part and exits non-zero when a figure that must
 // be 0 is not.
 #include "soak/soak_parts.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     if (command == QStringLiteral("saves")) return RunSoakSaves(options);
     if (command == QStringLiteral("kills")) return RunSoakKills(options);
     if (command == QStringLiteral("input")) return RunSoakInput(options);
+    if (command == QStringLiteral("failover")) return RunSoakFailover(options);
     std::fprintf(stderr, "usage: reqora_soak saves|kills|input [--seconds N] [--clients N] [--db NAME] [--work DIR]\n");
     return 2;
 }

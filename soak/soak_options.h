@@ -9,6 +9,8 @@ struct SoakOptions {
     int seconds = 60;
     int clients = 8;
     QString workFolder;  // config.ini, statement logs and the clients' reports
+    QStringList hosts;   // cluster nodes the clients are spread over (empty: host alone)
+    QString checker;     // address checker that names the database server after a fail-over
     // A client's own part
     int clientId = 0;
     QString mode;        // "saves" or "kills"

@@ -105,6 +105,28 @@ cluster_load() {
     node_root 1 --default-character-set=utf8mb4 nv_inhouse <"$ROOT/tests/fixtures/seed.sql"
 }
 
+# cluster_conflicts N...: certification failures and brute-force aborts on those nodes so
+# far: the conflicts Galera settled between writers on different nodes.
+cluster_conflicts() {
+  local n cert=0 bf=0 v
+  for n in "$@"; do
+    node_pid "$n" >/dev/null || continue
+    v=$(node_root "$n" -N -e "SHOW STATUS WHERE Variable_name IN ('wsrep_local_cert_failures','wsrep_local_bf_aborts')" |
+      awk '{print $2}' | paste -sd' ')
+    cert=$((cert + ${v%% *})); bf=$((bf + ${v##* }))
+  done
+  echo "$cert $bf"
+}
+
+# The soak's own database on the cluster ($SOAK_DB of ./dev), loaded afresh.
+cluster_soak_load() {
+  node_root 1 --default-character-set=utf8mb4 -e "DROP DATABASE IF EXISTS $SOAK_DB;
+    CREATE DATABASE $SOAK_DB DEFAULT CHARACTER SET euckr;
+    GRANT ALL ON $SOAK_DB.* TO 'nv_inhouse'@'%';" &&
+    node_root 1 --default-character-set=utf8mb4 "$SOAK_DB" <"$ROOT/tests/fixtures/schema.sql" &&
+    node_root 1 --default-character-set=utf8mb4 "$SOAK_DB" <"$ROOT/tests/fixtures/seed.sql"
+}
+
 cluster_up() {
   local started=$SECONDS n
   # A node's data from an earlier run may be behind or ahead of the others: every start

@@ -20,6 +20,7 @@ constexpr int kConnectionError = 2002;  // refused, no route, no socket
 constexpr int kConnHostError = 2003;    // the older code for the same
 constexpr int kUnknownHost = 2005;
 constexpr int kDeadlock = 1213;
+constexpr int kNodeNotReady = 1047;  // a cluster node out of its cluster refuses every statement
 constexpr int kMaxDeadlockRetries = 5;
 constexpr quint32 kCompressFlag = 32;
 // The account whose batch jobs meet deadlocks; only its statements are retried on them.
@@ -175,7 +176,16 @@ bool cMySQL::reconnect() {
         const bool quiet = NoMessage;
         const bool back = real_connect(host_, user_, password_, db_, port_, QString(), 0, true, charSet_);
         NoMessage = quiet;
-        if (!back) return connectElsewhere(lostHost);
+        if (!back) {
+            const int number = int(mysql_errno(handle_));
+            const QString failure = text(mysql_error(handle_));
+            if (isServerUnreachable(number)) return connectElsewhere(lostHost, number, failure);
+            if (!NoMessage)
+                MsgError(QStringLiteral("Error %1 %2")
+                             .arg(number)
+                             .arg(failure + kCrLf + kCrLf + ConnectFailureGuidance(number)));
+            return false;
+        }
     }
     mysql_kill(handle_, static_cast<unsigned long>(oldThread));
     return true;
@@ -184,10 +194,8 @@ bool cMySQL::reconnect() {
 // The server in use cannot be reached: the one named now takes over, and the user is told
 // which. The old thread is not killed there: its number means another connection on
 // another server.
-bool cMySQL::connectElsewhere(const QString& lostHost) {
-    const int number = int(mysql_errno(handle_));
-    const QString failure = text(mysql_error(handle_));
-    const QString other = isServerUnreachable(number) ? FailoverHost(lostHost) : QString();
+bool cMySQL::connectElsewhere(const QString& lostHost, int number, const QString& failure) {
+    const QString other = FailoverHost(lostHost);
     if (other.isEmpty() || other == lostHost) {
         if (!NoMessage)
             MsgError(QStringLiteral("Error %1 %2")
@@ -195,8 +203,13 @@ bool cMySQL::connectElsewhere(const QString& lostHost) {
                          .arg(failure + kCrLf + kCrLf + ConnectFailureGuidance(number)));
         return false;
     }
-    mysql_close(handle_);
+    return moveTo(lostHost, other);
+}
+
+bool cMySQL::moveTo(const QString lostHost, const QString& other) {
+    if (handle_) mysql_close(handle_);
     handle_ = nullptr;
+    connected_ = false;
     if (!real_connect(other, user_, password_, db_, port_, QString(), 0, NoMessage, charSet_)) return false;
     prompts().floatMessage(
         QStringLiteral("데이터베이스 서버(%1)에 연결할 수 없어 %2 서버로 다시 연결하였습니다.").arg(lostHost, other),
@@ -262,6 +275,16 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
         const int number = held_ ? held_->errNo : handle_ ? int(mysql_errno(handle_)) : kServerGone;
         if ((number == kLostConnection || number == kServerGone) && !reconnected && !outcomeUnknown) {
             if (!reconnect()) return nullptr;
+            reconnected = true;
+            continue;
+        }
+        // A node that left its cluster (stopping, cut off) ran nothing: the node named now
+        // takes the statement, within the same one retry.
+        const QString other = number == kNodeNotReady && !reconnected && FailoverHost ? FailoverHost(host_) : QString();
+        if (!other.isEmpty() && other != host_) {
+            insertId_.reset();
+            keepResult(nullptr);
+            if (!moveTo(host_, other)) return nullptr;
             reconnected = true;
             continue;
         }

@@ -176,26 +176,19 @@ bool cMySQL::reconnect() {
         const bool quiet = NoMessage;
         const bool back = real_connect(host_, user_, password_, db_, port_, QString(), 0, true, charSet_);
         NoMessage = quiet;
-        if (!back) {
-            const int number = int(mysql_errno(handle_));
-            const QString failure = text(mysql_error(handle_));
-            if (isServerUnreachable(number)) return connectElsewhere(lostHost, number, failure);
-            if (!NoMessage)
-                MsgError(QStringLiteral("Error %1 %2")
-                             .arg(number)
-                             .arg(failure + kCrLf + kCrLf + ConnectFailureGuidance(number)));
-            return false;
-        }
+        if (!back) return connectElsewhere(lostHost);
     }
     mysql_kill(handle_, static_cast<unsigned long>(oldThread));
     return true;
 }
 
-// The server in use cannot be reached: the one named now takes over, and the user is told
-// which. The old thread is not killed there: its number means another connection on
-// another server.
-bool cMySQL::connectElsewhere(const QString& lostHost, int number, const QString& failure) {
-    const QString other = FailoverHost(lostHost);
+// The server in use cannot be reached, or is a node out of its cluster: the one named now
+// takes over, and the user is told which. The old thread is not killed there: its number
+// means another connection on another server.
+bool cMySQL::connectElsewhere(const QString& lostHost) {
+    const int number = int(mysql_errno(handle_));
+    const QString failure = text(mysql_error(handle_));
+    const QString other = isServerUnreachable(number) || number == kNodeNotReady ? FailoverHost(lostHost) : QString();
     if (other.isEmpty() || other == lostHost) {
         if (!NoMessage)
             MsgError(QStringLiteral("Error %1 %2")
@@ -203,11 +196,7 @@ bool cMySQL::connectElsewhere(const QString& lostHost, int number, const QString
                          .arg(failure + kCrLf + kCrLf + ConnectFailureGuidance(number)));
         return false;
     }
-    return moveTo(lostHost, other);
-}
-
-bool cMySQL::moveTo(const QString lostHost, const QString& other) {
-    if (handle_) mysql_close(handle_);
+    mysql_close(handle_);
     handle_ = nullptr;
     connected_ = false;
     if (!real_connect(other, user_, password_, db_, port_, QString(), 0, NoMessage, charSet_)) return false;
@@ -280,11 +269,10 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
         }
         // A node that left its cluster (stopping, cut off) ran nothing: the node named now
         // takes the statement, within the same one retry.
-        const QString other = number == kNodeNotReady && !reconnected && FailoverHost ? FailoverHost(host_) : QString();
-        if (!other.isEmpty() && other != host_) {
+        if (number == kNodeNotReady && !reconnected && FailoverHost) {
             insertId_.reset();
             keepResult(nullptr);
-            if (!moveTo(host_, other)) return nullptr;
+            if (!connectElsewhere(QString(host_))) return nullptr;
             reconnected = true;
             continue;
         }

@@ -101,8 +101,7 @@ private:
     void keepResult(st_mysql_res* result);  // releases the previous one first
     void raiseIfFailed(int status, const char* operation) const;
     bool reconnect();
-    bool connectElsewhere(const QString& lostHost, int number, const QString& failure);
-    bool moveTo(QString lostHost, const QString& other);  // connects there and says so (a copy: host_ changes)
+    bool connectElsewhere(const QString& lostHost);
     // Runs a statement that adds rows inside a transaction of its own, so that a
     // connection lost before its COMMIT leaves nothing behind and the statement can run
     // again without landing twice. *outcomeUnknown: the connection went at COMMIT.

@@ -2,6 +2,7 @@
 #include "core/platform/user_prompts.h"
 
 #include <QStringList>
+#include <utility>
 
 // The prompt door of a soak process: nobody is there to answer, so every message is
 // recorded (that the user would have been told is what the soak counts) and every
@@ -15,7 +16,7 @@ public:
     QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QColor> color(const QString&, const QColor&) override { return std::nullopt; }
     int popupMenu(QWidget*, const QStringList&) override { return 0; }
-    void floatMessage(const QString&, int, bool) override {}
+    void floatMessage(const QString& text, int, bool) override { notices_ << text; }
     int runModal(QDialog&) override { return 0; }
     void setClipboardText(const QString&) override {}
     void openPath(const QString&) override {}
@@ -25,8 +26,10 @@ public:
 
     // The messages shown since the last take.
     QStringList take();
+    // The notices that closed by themselves since the last look.
+    QStringList takeNotices() { return std::exchange(notices_, {}); }
 
 private:
-    QStringList shown_;
+    QStringList shown_, notices_;
     bool ended_ = false;
 };

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTextStream>
+#include <cstdio>
 
 EditorUser SoakEditorUser() {
     EditorUser user;
@@ -64,6 +65,7 @@ int RunSoakClient(const SoakOptions& o) {
     }
     door.take();
     const bool kills = o.mode == QStringLiteral("kills");
+    const bool korean = kills || o.mode == QStringLiteral("failover");
     const EditorUser user = SoakEditorUser();
     const quint64 deadline = TickCount() + quint64(o.seconds) * 1000;
     Tally tally;
@@ -83,7 +85,7 @@ int RunSoakClient(const SoakOptions& o) {
         if (!record) continue;
 
         IssueEditorState state = EditorStateFromRecord(*record);
-        state.answer += (kills ? SoakKoreanText() : QString()) + marker;
+        state.answer += (korean ? SoakKoreanText() : QString()) + marker;
         // The editor's own refusal of a text its column cannot hold counts as telling.
         if (const auto refusal = CheckEditorTexts(IssueSaveTexts(state), SessionColumnSizes())) {
             report << "T " << idx << ' ' << marker << '\n';
@@ -94,10 +96,18 @@ int RunSoakClient(const SoakOptions& o) {
         tally.add(1, !saved, shown);
         if (saved)
             report << "S " << idx << ' ' << marker << '\n';
-        else if (!shown.isEmpty())
+        else if (shown == QStringList{kIssueSaveFailedMessage})
             report << "T " << idx << ' ' << marker << '\n';
-        else
+        else if (!shown.isEmpty()) {
+            // Told, but not as a lost race is told: a raw error box, say.
+            report << "E " << idx << ' ' << marker << '\n';
+            std::fprintf(stderr, "  client %d: a save was refused with: %s\n", o.clientId,
+                         qPrintable(shown.join(QLatin1Char('|')).simplified()));
+        } else
             report << "Q " << idx << ' ' << marker << '\n';  // failed without a word
+        // A notice that the session went over to another server: what the user saw of it.
+        for (const QString& notice : door.takeNotices())
+            report << "M " << idx << ' ' << QString(notice).remove(QLatin1Char(' ')) << '\n';
 
         if (!kills) continue;
         // The diary window's save: the entry, then its product row; an entry whose product

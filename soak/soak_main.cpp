@@ -1,5 +1,6 @@
-// reqora_soak saves|kills|input|ftp [--seconds N] [--clients N] [--db NAME] [--host H] [--work DIR]
-//             [--stack DIR] [--megabytes N]
+// reqora_soak saves|kills|input|ftp|failover [--seconds N] [--clients N] [--db NAME] [--host H] [--work DIR]
+//   [--stack DIR] [--megabytes N] (ftp)
+//   [--hosts H1,H2,H3 (clients spread over cluster nodes)] [--checker URL (fail-over through it)]
 // Prints one line of figures for the part and exits non-zero when a figure that must
 // be 0 is not.
 #include "soak/soak_parts.h"
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
     if (command == QStringLiteral("kills")) return RunSoakKills(options);
     if (command == QStringLiteral("input")) return RunSoakInput(options);
     if (command == QStringLiteral("ftp")) return RunSoakFtp(options);
+    if (command == QStringLiteral("failover")) return RunSoakFailover(options);
     std::fprintf(stderr,
-                 "usage: reqora_soak saves|kills|input|ftp [--seconds N] [--clients N] [--db NAME] [--work DIR]"
-                 " [--stack DIR] [--megabytes N]\n");
+                 "usage: reqora_soak saves|kills|input|ftp|failover [--seconds N] [--clients N] [--db NAME]"
+                 " [--work DIR] [--stack DIR] [--megabytes N] [--hosts H1,H2,H3] [--checker URL]\n");
     return 2;
 }

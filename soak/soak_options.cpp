@@ -3,6 +3,8 @@
 #include "core/db/session.h"
 #include "core/platform/program_folder.h"
 #include "core/startup/db_account.h"
+#include "core/startup/db_failover.h"
+#include "core/startup/server_address_util.h"
 
 #include <QDir>
 
@@ -23,6 +25,10 @@ bool ParseSoakOptions(const QStringList& args, SoakOptions* o, QString* error) {
             o->seconds = value.toInt(&ok);
         else if (name == QStringLiteral("--clients"))
             o->clients = value.toInt(&ok);
+        else if (name == QStringLiteral("--hosts"))
+            o->hosts = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (name == QStringLiteral("--checker"))
+            o->checker = value;
         else if (name == QStringLiteral("--work"))
             o->workFolder = value;
         else if (name == QStringLiteral("--stack"))
@@ -57,16 +63,23 @@ bool ParseSoakOptions(const QStringList& args, SoakOptions* o, QString* error) {
 }
 
 QStringList SoakOptionArgs(const SoakOptions& o) {
-    return {QStringLiteral("--host"),    o.host,
-            QStringLiteral("--db"),      o.db,
-            QStringLiteral("--seconds"), QString::number(o.seconds),
-            QStringLiteral("--clients"), QString::number(o.clients)};
+    QStringList cluster;
+    if (!o.checker.isEmpty()) cluster << QStringLiteral("--checker") << o.checker;
+    return cluster + QStringList{QStringLiteral("--host"),    o.host,
+                                 QStringLiteral("--db"),      o.db,
+                                 QStringLiteral("--seconds"), QString::number(o.seconds),
+                                 QStringLiteral("--clients"), QString::number(o.clients)};
 }
 
 bool OpenSoakSession(const SoakOptions& o) {
     if (!o.workFolder.isEmpty()) {
         QDir().mkpath(o.workFolder);
         SetProgramFolder(o.workFolder);
+    }
+    // As the program does: a server that is gone gives way to the one the checker names.
+    if (!o.checker.isEmpty()) {
+        SetServerAddressCheckerBase(o.checker);
+        SetDBFailover(DBServerNamedNow);
     }
     return DBInit(o.host, kDBAccount, kDBPassword, o.db, QString(), 0, kDBCharSet);
 }

@@ -11,6 +11,8 @@ struct SoakOptions {
     QString workFolder;   // config.ini, statement logs and the clients' reports
     QString stackFolder;  // the local servers' folder (the FTP server's files and rules)
     int megabytes = 5;    // size of each file the FTP part moves
+    QStringList hosts;    // cluster nodes the clients are spread over (empty: host alone)
+    QString checker;      // address checker that names the database server after a fail-over
     // A client's own part
     int clientId = 0;
     QString mode;        // "saves" or "kills"

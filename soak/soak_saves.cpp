@@ -64,6 +64,16 @@ QString Joined(const QList<qint32>& numbers) {
     return texts.join(QLatin1Char(','));
 }
 
+// The clients of a cluster run go round its nodes.
+QString ClientHost(const SoakOptions& o, int id) {
+    return o.hosts.isEmpty() ? o.host : o.hosts[(id - 1) % o.hosts.size()];
+}
+
+// " nodes=N" in a cluster run's line of figures.
+QString Nodes(const SoakOptions& o) {
+    return o.hosts.isEmpty() ? QString() : QStringLiteral(" nodes=%1").arg(o.hosts.size());
+}
+
 std::unique_ptr<QProcess> StartClient(const SoakOptions& o, int id, const QString& mode, const QList<qint32>& pool,
                                       const QString& outFile) {
     auto p = std::make_unique<QProcess>();
@@ -72,7 +82,7 @@ std::unique_ptr<QProcess> StartClient(const SoakOptions& o, int id, const QStrin
     QStringList args = {QStringLiteral("client")};
     args << SoakOptionArgs(o) << QStringLiteral("--client") << QString::number(id) << QStringLiteral("--mode") << mode
          << QStringLiteral("--pool") << Joined(pool) << QStringLiteral("--out") << outFile << QStringLiteral("--work")
-         << o.workFolder + QStringLiteral("/client-%1").arg(id);
+         << o.workFolder + QStringLiteral("/client-%1").arg(id) << QStringLiteral("--host") << ClientHost(o, id);
     p->start(QCoreApplication::applicationFilePath(), args);
     return p;
 }
@@ -84,15 +94,24 @@ bool AnyRunning(std::vector<std::unique_ptr<QProcess>>& clients) {
     return running;
 }
 
-// Every kKillEveryMs one client connection, picked at random from the server's list, is
-// killed from an administrator connection of its own.
+// Every kKillEveryMs one client connection, picked at random from a server's list (a
+// random node's in a cluster), is killed from an administrator connection of its own.
 qint64 KillWhileRunning(const SoakOptions& o, std::vector<std::unique_ptr<QProcess>>& clients) {
-    cMySQL admin;
-    if (!admin.real_connect(o.host, kDBAccount, kDBPassword, o.db, 0, QString(), 0, true, kDBCharSet)) return -1;
-    const QString spare = QString::number(admin.thread_id()) + QLatin1Char(',') + QString::number(gDB[0]->thread_id());
+    std::vector<std::unique_ptr<cMySQL>> admins;
+    QStringList spares;
+    for (const QString& host : o.hosts.isEmpty() ? QStringList{o.host} : o.hosts) {
+        admins.push_back(std::make_unique<cMySQL>());
+        if (!admins.back()->real_connect(host, kDBAccount, kDBPassword, o.db, 0, QString(), 0, true, kDBCharSet))
+            return -1;
+        spares << QString::number(admins.back()->thread_id()) +
+                      (host == o.host ? QLatin1Char(',') + QString::number(gDB[0]->thread_id()) : QString());
+    }
     qint64 kills = 0;
     while (AnyRunning(clients)) {
         SleepMs(kKillEveryMs);
+        const int node = int(QRandomGenerator::global()->bounded(qsizetype(admins.size())));
+        cMySQL& admin = *admins[size_t(node)];
+        const QString& spare = spares[node];
         auto rs = admin.query(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE USER='") +
                                   kDBAccount + QStringLiteral("' AND DB='") + SqlEscape(o.db) +
                                   QStringLiteral("' AND ID NOT IN (") + spare + QStringLiteral(")"),
@@ -167,13 +186,16 @@ int RunSoakSaves(const SoakOptions& o) {
         const auto record = LoadIssueEditorRecord(idx);
         finalText[idx] = record ? record->workConts : QString();
     }
-    qint64 saved = 0, told = 0, quiet = 0, lost = 0;
+    qint64 saved = 0, told = 0, quiet = 0, lost = 0, otherwise = 0;
     for (const Outcome& out : r.outcomes) {
         if (out.kind == u'S') {
             ++saved;
             if (!finalText[out.number].contains(out.marker)) ++lost;
         } else if (out.kind == u'T') {
             ++told;
+        } else if (out.kind == u'E') {
+            ++told;
+            ++otherwise;
         } else if (out.kind == u'Q') {
             ++quiet;
             ++lost;  // refused without a word: the typing is gone and nobody said so
@@ -181,10 +203,11 @@ int RunSoakSaves(const SoakOptions& o) {
         }
     }
     if (r.brokenClients) Detail("soak_saves", QStringLiteral("%1 clients did not finish").arg(r.brokenClients));
-    std::printf("soak_saves clients=%d attempts=%lld saved=%lld told=%lld lost=%lld\n", o.clients, saved + told + quiet,
-                saved, told, lost);
+    if (otherwise) Detail("soak_saves", QStringLiteral("%1 refused saves were not told as a lost race").arg(otherwise));
+    std::printf("soak_saves clients=%d%s attempts=%lld saved=%lld told=%lld lost=%lld\n", o.clients,
+                qPrintable(Nodes(o)), saved + told + quiet, saved, told, lost);
     std::fflush(stdout);
-    return lost == 0 && r.brokenClients == 0 ? 0 : 1;
+    return lost == 0 && otherwise == 0 && r.brokenClients == 0 ? 0 : 1;
 }
 
 int RunSoakKills(const SoakOptions& o) {
@@ -263,8 +286,56 @@ int RunSoakKills(const SoakOptions& o) {
     if (r.brokenClients) Detail("soak_kills", QStringLiteral("%1 clients did not finish").arg(r.brokenClients));
     if (kills < 0) Detail("soak_kills", QStringLiteral("the administrator connection could not be opened"));
     std::printf(
-        "soak_kills kills=%lld statements=%lld reported=%lld silent_failures=%lld charset_errors=%lld duplicates=%lld\n",
-        kills, r.statements, r.reported, silent, charset, duplicates);
+        "soak_kills%s kills=%lld statements=%lld reported=%lld silent_failures=%lld charset_errors=%lld duplicates=%lld\n",
+        qPrintable(Nodes(o)), kills, r.statements, r.reported, silent, charset, duplicates);
     std::fflush(stdout);
     return silent == 0 && charset == 0 && r.brokenClients == 0 && kills > 0 ? 0 : 1;
+}
+
+// Saves over the cluster's nodes while the node the address checker named is stopped (by
+// ./dev, which first points the checker at another node): the clients on it must go over
+// to the node named now, say so, and lose nothing; Korean text written after the move
+// must read back as typed.
+int RunSoakFailover(const SoakOptions& o) {
+    if (!OpenSoakSession(o)) return 2;
+    QList<qint32> pool;
+    for (int i = 0; i < kPoolSize; ++i) pool << NewRequest(QStringLiteral("장애 조치 시험 %1").arg(i + 1));
+    if (pool.contains(0)) return 2;
+
+    const ClientReports r = RunClients(o, QStringLiteral("failover"), {pool}, nullptr);
+    // Read back through the session, which itself goes over to a live node when its own is gone.
+    QHash<qint32, QByteArray> answers;
+    for (qint32 idx : pool)
+        answers[idx] = RawColumn(QStringLiteral("issues"), QStringLiteral("work_conts"), QStringLiteral("idx"), idx);
+    qint64 saved = 0, told = 0, lost = 0, charset = 0, moved = 0;
+    for (const Outcome& out : r.outcomes) {
+        if (out.kind == u'S') {
+            ++saved;
+            const QByteArray& text = answers[out.number];
+            if (!text.contains(ToCp949(out.marker))) {
+                ++lost;
+                Detail("soak_failover", QStringLiteral("a saved answer is missing: ") + out.marker);
+            } else if (!text.contains(ToCp949(SoakKoreanText() + out.marker))) {
+                ++charset;
+                Detail("soak_failover", QStringLiteral("Korean text changed before ") + out.marker);
+            }
+        } else if (out.kind == u'T' || out.kind == u'E') {
+            ++told;
+        } else if (out.kind == u'Q') {
+            ++lost;
+            Detail("soak_failover", QStringLiteral("a save failed without a message: ") + out.marker);
+        } else if (out.kind == u'M') {
+            ++moved;
+            Detail("soak_failover", QStringLiteral("notice: ") + out.marker);
+        }
+    }
+    const qint64 silent = r.silent;
+    if (r.brokenClients) Detail("soak_failover", QStringLiteral("%1 clients did not finish").arg(r.brokenClients));
+    if (moved == 0) Detail("soak_failover", QStringLiteral("no client went over to another node"));
+    std::printf(
+        "soak_failover clients=%d%s moved=%lld statements=%lld saved=%lld told=%lld silent_failures=%lld "
+        "charset_errors=%lld lost=%lld\n",
+        o.clients, qPrintable(Nodes(o)), moved, r.statements, saved, told, silent, charset, lost);
+    std::fflush(stdout);
+    return lost == 0 && silent == 0 && charset == 0 && moved > 0 && r.brokenClients == 0 ? 0 : 1;
 }

@@ -103,6 +103,26 @@ private slots:
         QCOMPARE(Column(newIdx, QStringLiteral("reply_dttm")), QStringLiteral("0000-00-00 00:00:00"));
     }
 
+    // A cluster node whose commit of a matched row loses to another node's ends the update
+    // with a deadlock (1213); the server here raises the same error for a marked answer.
+    void updateLostAtCommitIsToldAsALostRace() {
+        QVERIFY(
+            RootExec("DELIMITER //\nCREATE TRIGGER lost_at_commit BEFORE UPDATE ON issues FOR EACH ROW"
+                     " IF NEW.work_conts LIKE '%<lost>%' THEN SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213,"
+                     " MESSAGE_TEXT = 'Deadlock found when trying to get lock; try restarting transaction';"
+                     " END IF//\nDELIMITER ;\n"));
+        const IssueEditorRecord loaded = Load(1);
+        IssueEditorState mine = EditorStateFromRecord(loaded);
+        mine.answer = QStringLiteral("<lost>");
+        ScriptedPrompts door;
+        door.expectMessage(kIssueSaveFailedMessage);
+        QCOMPARE(SaveIssueRecord(mine, kDeveloper), 0);
+        QVERIFY(door.allConsumed());
+        QVERIFY(RootExec("DROP TRIGGER lost_at_commit;"));
+        QCOMPARE(Load(1).workConts, loaded.workConts);
+        QCOMPARE(Load(1).lastEditDttm, loaded.lastEditDttm);
+    }
+
     void updateGuardedByLastEdit() {
         QVERIFY(newIdx > 0);
         ScriptedPrompts door;

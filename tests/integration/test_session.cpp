@@ -6,6 +6,9 @@
 #include "core/platform/clock.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
+#include "core/startup/db_failover.h"
+#include "core/startup/server_globals.h"
+#include "support/address_checker.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
 
@@ -166,6 +169,25 @@ private slots:
         QCOMPARE(SqlExecute("INSERT INTO t_seq (v) VALUES (3)"), 1);
         QCOMPARE(SqlInsertId(), 3);
         RootExec("DROP TABLE t_seq;");
+    }
+
+    // The server in use is stopped (an address nobody answers on any more); the next
+    // statement reconnects to the one the address checker names now, within its one retry.
+    void lostServerGivesWayToTheServerTheCheckerNames() {
+        AddressChecker checker;
+        QVERIFY(checker.answer(R"({"success": true, "data": {"ver": "9", "servers": [
+            {"name": "사내메신저DB서버", "host": "127.0.0.1"}]}})"));
+        SetDBFailover(DBServerNamedNow);
+        QVERIFY(OpenSession(0));
+        gDB[0]->setHost("127.0.0.9");
+        ScriptedPrompts door;
+        door.expectFloat("데이터베이스 서버(127.0.0.9)에 연결할 수 없어 127.0.0.1 서버로 다시 연결하였습니다.");
+        QVERIFY(KillThread(gDB[0]->thread_id()));
+        QCOMPARE(SqlGetValue("SELECT '똠햏 확인'"), QString("똠햏 확인"));
+        QCOMPARE(gDB[0]->host(), kHost);
+        QCOMPARE(gDBServer, kHost);
+        QVERIFY(door.allConsumed());
+        SetDBFailover({});
     }
 
     void statementWithoutSessionIsAnError() {

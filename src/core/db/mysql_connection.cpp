@@ -20,6 +20,7 @@ constexpr int kConnectionError = 2002;  // refused, no route, no socket
 constexpr int kConnHostError = 2003;    // the older code for the same
 constexpr int kUnknownHost = 2005;
 constexpr int kDeadlock = 1213;
+constexpr int kNodeNotReady = 1047;  // a cluster node out of its cluster refuses every statement
 constexpr int kMaxDeadlockRetries = 5;
 constexpr quint32 kCompressFlag = 32;
 // The account whose batch jobs meet deadlocks; only its statements are retried on them.
@@ -62,6 +63,11 @@ bool runText(st_mysql* handle, const char* statement) {
 }
 
 }  // namespace
+
+QString QueryErrorMessage(int number, const QString& description, const QString& sql) {
+    return QStringLiteral("Error %1 (%2) in procedure query of Module cMySQL").arg(number).arg(description) + kCrLf +
+           kCrLf + sql;
+}
 
 QString ConnectFailureGuidance(int errorNumber) {
     QString guidance = QStringLiteral("데이터베이스 서버에 접속할 수 없습니다.");
@@ -162,8 +168,41 @@ bool cMySQL::reconnect() {
     mysql_close(handle_);
     handle_ = nullptr;
     connected_ = false;
-    if (!real_connect(host_, user_, password_, db_, port_, QString(), 0, NoMessage, charSet_)) return false;
+    const QString lostHost = host_;
+    if (!FailoverHost) {
+        if (!real_connect(host_, user_, password_, db_, port_, QString(), 0, NoMessage, charSet_)) return false;
+    } else {
+        // Quietly first: a server that is gone for good gets its replacement, not a box.
+        const bool quiet = NoMessage;
+        const bool back = real_connect(host_, user_, password_, db_, port_, QString(), 0, true, charSet_);
+        NoMessage = quiet;
+        if (!back) return connectElsewhere(lostHost);
+    }
     mysql_kill(handle_, static_cast<unsigned long>(oldThread));
+    return true;
+}
+
+// The server in use cannot be reached, or is a node out of its cluster: the one named now
+// takes over, and the user is told which. The old thread is not killed there: its number
+// means another connection on another server.
+bool cMySQL::connectElsewhere(const QString& lostHost) {
+    const int number = int(mysql_errno(handle_));
+    const QString failure = text(mysql_error(handle_));
+    const QString other = isServerUnreachable(number) || number == kNodeNotReady ? FailoverHost(lostHost) : QString();
+    if (other.isEmpty() || other == lostHost) {
+        if (!NoMessage)
+            MsgError(QStringLiteral("Error %1 %2")
+                         .arg(number)
+                         .arg(failure + kCrLf + kCrLf + ConnectFailureGuidance(number)));
+        return false;
+    }
+    mysql_close(handle_);
+    handle_ = nullptr;
+    connected_ = false;
+    if (!real_connect(other, user_, password_, db_, port_, QString(), 0, NoMessage, charSet_)) return false;
+    prompts().floatMessage(
+        QStringLiteral("데이터베이스 서버(%1)에 연결할 수 없어 %2 서버로 다시 연결하였습니다.").arg(lostHost, other),
+        3000, false);
     return true;
 }
 
@@ -228,18 +267,30 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
             reconnected = true;
             continue;
         }
+        // A node that left its cluster (stopping, cut off) ran nothing: the node named now
+        // takes the statement, within the same one retry.
+        if (number == kNodeNotReady && !reconnected && FailoverHost) {
+            insertId_.reset();
+            keepResult(nullptr);
+            if (!connectElsewhere(QString(host_))) return nullptr;
+            reconnected = true;
+            continue;
+        }
+        // The server rolled the statement back; the same text runs again, never a rebuilt
+        // one, so a statement guarded by a row's last edit time matches nothing once the
+        // writer that won has committed.
         if (number == kDeadlock && user_ == kDeadlockRetryUser && deadlockRetries < kMaxDeadlockRetries) {
             SleepMs(500);
             if (!reconnect()) return nullptr;
             ++deadlockRetries;
             continue;
         }
-        if (!noMessage) {
-            MsgError(QStringLiteral("Error %1 (%2) in procedure query of Module cMySQL")
-                         .arg(number)
-                         .arg(err_description().isEmpty() && !handle_ ? QStringLiteral("MySQL server has gone away")
-                                                                      : err_description()) +
-                     kCrLf + kCrLf + sql);
+        if (!noMessage && number != AnsweredByCaller) {
+            MsgError(QueryErrorMessage(number,
+                                       err_description().isEmpty() && !handle_
+                                           ? QStringLiteral("MySQL server has gone away")
+                                           : err_description(),
+                                       sql));
         }
         return nullptr;
     }

@@ -2,11 +2,15 @@
 #include "core/db/client_recordset.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 struct st_mysql;
 struct st_mysql_res;
+
+// The box of a statement the server refused: its error, a blank line, the statement.
+QString QueryErrorMessage(int number, const QString& description, const QString& sql);
 
 // The text that follows the library's message when a connection fails: the network advice
 // when the server could not be reached at all, the plain sentence when it answered with a
@@ -17,7 +21,9 @@ QString ConnectFailureGuidance(int errorNumber);
 // converted to code page 949 and every value read back from it; the connection always
 // asks for the "euckr" client character set. A connection lost inside `query` is
 // replaced (close, connect, kill the old server thread) once per call, and the statement
-// runs again, except an INSERT that may have landed already: that one is reported.
+// runs again, except an INSERT that may have landed already: that one is reported. When
+// the server itself is gone, the reconnect goes to the server `FailoverHost` names now
+// (the address checker's answer, or the session's other host) and says so.
 class cMySQL {
 public:
     cMySQL();  // throws DbError 512 when the client library cannot give a handle
@@ -29,6 +35,10 @@ public:
     bool NoMessage = false;
     bool InRealQuery = false;
     unsigned int ConnectTimeout = 10;  // seconds; a dead address must not hold the window long
+    // An error number the caller of the next statements answers itself: no box for it.
+    int AnsweredByCaller = 0;
+    // Given the server that cannot be reached, the one to use instead; empty for none.
+    std::function<QString(const QString& lostHost)> FailoverHost;
 
     bool real_connect(const QString& host, const QString& user, const QString& password, const QString& db,
                       qint32 port = 0, const QString& unix_socket = QString(), quint32 clientFlags = 0,
@@ -91,6 +101,7 @@ private:
     void keepResult(st_mysql_res* result);  // releases the previous one first
     void raiseIfFailed(int status, const char* operation) const;
     bool reconnect();
+    bool connectElsewhere(const QString& lostHost);
     // Runs a statement that adds rows inside a transaction of its own, so that a
     // connection lost before its COMMIT leaves nothing behind and the statement can run
     // again without landing twice. *outcomeUnknown: the connection went at COMMIT.

@@ -20,6 +20,17 @@ namespace {
 
 const QString kModule = QStringLiteral("modMySQL_Func");
 
+std::function<QString()> gNamedServer;
+
+// The server to use when `lost` cannot be reached: the one named now, else the other host.
+std::function<QString(const QString&)> failoverFor(const QString& otherHost) {
+    return [otherHost](const QString& lost) {
+        const QString named = gNamedServer ? gNamedServer() : QString();
+        if (!named.isEmpty() && named != lost) return named;
+        return otherHost != lost ? otherHost : QString();
+    };
+}
+
 double secondsSince(quint64 startTick) { return double(TickCount() - startTick) / 1000.0; }
 
 // A statement before the session is open is a programming error; it is reported like
@@ -32,12 +43,15 @@ cMySQL* connection(int index, const char* procedure) {
 
 }  // namespace
 
+void SetDBFailover(std::function<QString()> namedServer) { gNamedServer = std::move(namedServer); }
+
 bool DBInit(const QString& host, const QString& user, const QString& password, const QString& db, const QString& host2,
             qint16 logLevel, const QString& charSet) {
     gDBIndex = 0;
     gSQLLogLevel = logLevel;
     try {
         gDB[0] = std::make_unique<cMySQL>();
+        gDB[0]->FailoverHost = failoverFor(host2);
         bool ok = gDB[0]->real_connect(host, user, password, db, 3306, QString(), 0, false, charSet);
 
         const QString logFolder = ProgramFolder() + QStringLiteral("/log");
@@ -56,6 +70,7 @@ bool DBInit(const QString& host, const QString& user, const QString& password, c
         if (!host2.isEmpty() && host2 != host) {
             gDBIndex = 1;
             gDB[1] = std::make_unique<cMySQL>();
+            gDB[1]->FailoverHost = failoverFor(host);
             ok = gDB[1]->real_connect(host2, user, password, db, 3306, QString(), 0, false, charSet);
         }
         return ok;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 // The process-wide database session: every statement of every window runs through the
@@ -16,6 +17,10 @@ extern QString gSQLLogFile;                         // daily log
 extern QString gSQLLogFullFile;                     // hourly full log prefix (+ "HH.dat")
 extern QString gSQLLogSlowFile;                     // slow statements
 extern double gSQLSlowTime;                         // seconds
+
+// Where the session turns when its server is gone: the server this names now (the address
+// checker's answer), else the session's other host. Applies to sessions opened after it.
+void SetDBFailover(std::function<QString()> namedServer);
 
 bool DBInit(const QString& host, const QString& user, const QString& password, const QString& db, const QString& host2,
             qint16 logLevel, const QString& charSet);

@@ -5,9 +5,11 @@
 #include "core/platform/os_type_code.h"
 #include "core/platform/user_prompts.h"
 #include "core/startup/db_account.h"
+#include "core/startup/db_failover.h"
 #include "core/startup/server_globals.h"
 
 bool DBConnect() {
+    SetDBFailover(DBServerNamedNow);
     if (!DBInit(gDBServer, kDBAccount, kDBPassword, kDBAccount, QString(), 0, kDBCharSet)) return false;
     const int os = GetOSTypeCode();
     if (os >= 1 && os < 80) SetDoMemFree(true);

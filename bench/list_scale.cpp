@@ -41,7 +41,7 @@ int measureSize(int rows) {
         std::fprintf(stderr, "list_scale: could not prepare %d requests\n", rows);
         return 1;
     }
-    double best = 1e9;
+    double best = 1e9, gridMb = 0;
     int shown = 0;
     {
         FrmMain window;
@@ -60,15 +60,17 @@ int measureSize(int rows) {
             if (run > 0) best = qMin(best, seconds);
         }
         shown = window.spList->MaxRows();
+        gridMb = double(window.spList->spreadModel()->storageBytes()) / (1024 * 1024);
     }
     DBClose();
-    std::printf("rows=%d seconds=%.4f peak_mb=%.0f\n", shown, best, PeakResidentKilobytes() / 1024.0);
+    std::printf("rows=%d seconds=%.4f peak_mb=%.0f grid_mb=%.0f\n", shown, best, PeakResidentKilobytes() / 1024.0,
+                gridMb);
     return shown == rows ? 0 : 1;
 }
 
 struct SizeFigures {
     int rows = 0;
-    double seconds = 0, peakMb = 0;
+    double seconds = 0, peakMb = 0, gridMb = 0;
 };
 
 // Runs one size in a child process working in a schema of that size.
@@ -86,6 +88,7 @@ bool runSize(int rows, SizeFigures& figures) {
         if (key == QLatin1String("rows")) figures.rows = value.toInt();
         if (key == QLatin1String("seconds")) figures.seconds = value.toDouble();
         if (key == QLatin1String("peak_mb")) figures.peakMb = value.toDouble();
+        if (key == QLatin1String("grid_mb")) figures.gridMb = value.toDouble();
     }
     return figures.rows == rows && figures.seconds > 0;
 }

@@ -79,8 +79,8 @@ int main(int argc, char* argv[]) {
     std::printf("mariadb --batch --compress:  %.3f s\n", figures.client);
     std::printf("mariadb --batch (plain):     %.3f s (ratio %.2f)\n", figures.clientPlain,
                 figures.refresh / figures.clientPlain);
-    std::printf("ratio:                       %.2f (target <= 1.5)\n", ratio);
-    std::printf("peak memory (VmHWM):         %.0f MB (target < 300)\n", peakMb);
+    std::printf("ratio:                       %.2f (target <= 1.0)\n", ratio);
+    std::printf("peak memory (VmHWM):         %.0f MB\n", peakMb);
     std::printf("list_refresh ratio=%.2f peak_mb=%.0f\n", ratio, peakMb);
     return 0;
 }

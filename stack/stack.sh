@@ -53,7 +53,9 @@ db_up() {
     mariadb-install-db --no-defaults --user=root --datadir="$data" \
       --auth-root-authentication-method=normal --skip-test-db >"$STACK_ROOT/mysql/install.log" 2>&1
   fi
-  setsid mariadbd --no-defaults --user=root --datadir="$data" --bind-address=127.0.0.1 \
+  # Temporary tables of big sorts go to a folder of the stack's own, not the shared /tmp.
+  mkdir -p "$STACK_ROOT/mysql/tmp"
+  setsid mariadbd --no-defaults --user=root --datadir="$data" --tmpdir="$STACK_ROOT/mysql/tmp" --bind-address=127.0.0.1 \
     --port=$DB_PORT --socket="$DB_SOCKET" --pid-file="$STACK_PIDS/mariadb.pid" \
     --log-error="$STACK_ROOT/mysql/error.log" --skip-name-resolve \
     --character-set-server=euckr --collation-server=euckr_korean_ci \

@@ -3,6 +3,7 @@
 // mouse button.
 #include "core/db/session.h"
 #include "core/platform/clock.h"
+#include "core/requests/issue_list_query.h"
 #include "core/requests/issue_list_row.h"
 #include "core/startup/identity.h"
 #include "gui/main_window/frm_main.h"
@@ -266,6 +267,41 @@ private slots:
         window->txtSearch[0]->clear();
         window->btnRefresh_Click();
         QVERIFY(window->pnlResult[1]->isHidden());
+    }
+
+    // The list written while its rows arrive is, cell by cell, what the row builder makes
+    // of the stored result of the same statement: texts, colours and tags, over more rows
+    // than one batch, refreshed over a list already shown.
+    void streamedListIsTheStoredResultCellByCell() {
+        ScriptedPrompts prompts;
+        auto window = openWindow("tlm");
+        QVERIFY(window);
+        ShowEverything(*window);
+        window->btnRefresh_Click();
+        const IssueFilter filter = window->ReadFilter();
+        std::unique_ptr<ClientRecordset> rs;
+        QVERIFY(SqlOpen(rs, BuildIssueListQuery(filter, 0, 0)) > 256);
+        const ListFieldIndex fields(*rs);
+        const ListRowContext context{.today = Today(),
+                                     .userName = gUserName,
+                                     .requesterAll = filter.requester.isEmpty(),
+                                     .developerAll = filter.developer.isEmpty(),
+                                     .helperAll = filter.helper.isEmpty()};
+        const SpreadGrid& grid = *window->spList;
+        QCOMPARE(grid.MaxRows(), rs->RecordCount());
+        for (qsizetype r = 0; r < rs->RecordCount(); ++r) {
+            const ListRow cells = BuildIssueListRow(*rs, r, fields, context);
+            const int row = int(r) + 1;
+            const QColor plainFore = grid.ForeColor(ListColumn::Idx, row),
+                         plainBack = grid.BackColor(ListColumn::Idx, row);
+            for (int c = 1; c <= kListColumnCount; ++c) {
+                QCOMPARE(grid.Text(c, row), cells[c].text);
+                QCOMPARE(grid.CellTag(c, row), cells[c].tag);
+                QCOMPARE(grid.ForeColor(c, row), cells[c].fore.value_or(plainFore));
+                QCOMPARE(grid.BackColor(c, row), cells[c].back.value_or(plainBack));
+            }
+        }
+        CloseRecordset(rs);
     }
 
     // A refresh the server cannot answer is one error, not "nothing matches" over an

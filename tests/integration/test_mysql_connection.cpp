@@ -186,6 +186,78 @@ private slots:
         QCOMPARE(db->query("SELECT 1")->Value(0), QString("1"));  // the next call may reconnect again
     }
 
+    // Rows handed over while they arrive, batch after batch, are the rows a stored result
+    // holds, field names and values alike.
+    void streamedRowsAreTheStoredRows() {
+        auto db = connectNew();
+        QVERIFY(db);
+        const QString sql =
+            "SELECT a.idx, a.rgst_conts, a.custname, u.name, p.name, a.enddate FROM issues a "
+            "JOIN user u ON a.rgster = u.name LEFT JOIN part p ON a.appcode = p.code ORDER BY a.idx";
+        auto stored = db->query(sql);
+        QVERIFY(stored);
+        QVERIFY(stored->RecordCount() > 256);  // more than one batch
+        QStringList names;
+        QList<QStringList> rows;
+        const std::optional<qint64> count = db->query_stream(sql, [&](const ClientRecordset& batch) {
+            names = batch.FieldNames();
+            for (qsizetype r = 0; r < batch.RecordCount(); ++r) {
+                QStringList row;
+                for (int f = 0; f < batch.FieldCount(); ++f) row << batch.Cell(r, f);
+                rows << row;
+            }
+        });
+        QVERIFY(count);
+        QCOMPARE(*count, qint64(stored->RecordCount()));
+        QCOMPARE(names, stored->FieldNames());
+        QCOMPARE(rows.size(), stored->RecordCount());
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            for (int f = 0; f < stored->FieldCount(); ++f) QCOMPARE(rows[r][f], stored->Cell(r, f));
+    }
+
+    // A connection lost while the rows arrive is a failure, reported once and never run
+    // again (the rows handed over are not the result); the next statement reconnects.
+    void connectionLostWhileRowsArriveIsAFailure() {
+        auto db = connectNew();
+        QVERIFY(db);
+        ScriptedPrompts door;
+        door.expectMessage("in procedure query_stream of Module cMySQL");
+        const qint32 thread = db->thread_id();
+        qint64 handed = 0;
+        int batches = 0;
+        const std::optional<qint64> count =
+            db->query_stream("SELECT seq, REPEAT('가', 200) FROM seq_1_to_2000000", [&](const ClientRecordset& batch) {
+                if (batches++ == 0) QVERIFY(KillThread(thread));
+                handed += batch.RecordCount();
+            });
+        QVERIFY(!count);
+        QVERIFY(handed > 0 && handed < 2000000);
+        QVERIFY(door.lastText().startsWith("Error 2013"));
+        QVERIFY(door.allConsumed());
+        QCOMPARE(db->query("SELECT 1")->Value(0), QString("1"));
+        QVERIFY(db->thread_id() != thread);
+    }
+
+    // While a result streams, the connection takes no other statement: it is refused with
+    // a message, and the streamed result still arrives whole.
+    void noStatementWhileAResultStreams() {
+        QVERIFY(OpenSession());
+        ScriptedPrompts door;
+        door.expectMessage("Error 2014");
+        QString inside = "untouched";
+        qint64 handed = 0;
+        const std::optional<qint32> count =
+            SqlOpenStream("SELECT seq FROM seq_1_to_1000", [&](const ClientRecordset& b) {
+                if (handed == 0) inside = SqlGetValue("SELECT 7");
+                handed += b.RecordCount();
+            });
+        QVERIFY(door.allConsumed());
+        QVERIFY(inside.isEmpty());
+        QCOMPARE(count, std::optional<qint32>(1000));
+        QCOMPARE(handed, qint64(1000));
+        QCOMPARE(SqlGetValue("SELECT 7"), QString("7"));
+    }
+
     void unreachableServerGivesConnectMessage() {
         ScriptedPrompts door;
         door.expectMessage("데이터베이스 서버에 접속할 수 없습니다.");

@@ -39,6 +39,12 @@ void ClientRecordset::FinishRows() {
     cursor_ = 0;
 }
 
+void ClientRecordset::ClearRows() {
+    text_.clear();
+    ends_.clear();
+    cursor_ = 0;
+}
+
 QString ClientRecordset::Cell(qsizetype row, int index) const {
     if (index < 0 || index >= fields_.size() || row < 0 || row >= RecordCount()) return QString();
     const size_t cell = size_t(row * fields_.size() + index);

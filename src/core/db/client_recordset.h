@@ -22,6 +22,7 @@ public:
     void AppendCp949Value(const char* bytes, qsizetype length);
     void AppendValue(const QString& value);
     void FinishRows();  // cursor to the first row
+    void ClearRows();   // the values go, the fields and the memory for the next rows stay
 
     // Walking
     bool Eof() const { return cursor_ >= RecordCount(); }

@@ -21,6 +21,8 @@ constexpr int kConnHostError = 2003;    // the older code for the same
 constexpr int kUnknownHost = 2005;
 constexpr int kDeadlock = 1213;
 constexpr int kNodeNotReady = 1047;  // a cluster node out of its cluster refuses every statement
+constexpr int kCommandsOutOfSync = 2014;
+const QString kOutOfSyncText = QStringLiteral("Commands out of sync; you can't run this command now");
 constexpr int kMaxDeadlockRetries = 5;
 constexpr quint32 kCompressFlag = 32;
 // The account whose batch jobs meet deadlocks; only its statements are retried on them.
@@ -63,11 +65,6 @@ bool runText(st_mysql* handle, const char* statement) {
 }
 
 }  // namespace
-
-QString QueryErrorMessage(int number, const QString& description, const QString& sql) {
-    return QStringLiteral("Error %1 (%2) in procedure query of Module cMySQL").arg(number).arg(description) + kCrLf +
-           kCrLf + sql;
-}
 
 QString ConnectFailureGuidance(int errorNumber) {
     QString guidance = QStringLiteral("데이터베이스 서버에 접속할 수 없습니다.");
@@ -241,6 +238,13 @@ bool cMySQL::runInTransaction(const QByteArray& statement, bool* outcomeUnknown)
 }
 
 std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessage) {
+    if (streaming_) {
+        // The connection is busy with the rows of a streamed result; a statement now
+        // would break that result and could not be read itself.
+        held_ = Outcome{-1, 0, kCommandsOutOfSync, kOutOfSyncText};
+        if (!noMessage) reportQueryError(kCommandsOutOfSync, QStringLiteral("query"), sql);
+        return nullptr;
+    }
     const QByteArray statement = ToCp949(sql);
     const bool guarded = addsRows(statement);
     bool reconnected = false;
@@ -262,38 +266,110 @@ std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessag
             if (!failed) return result;
         }
         const int number = held_ ? held_->errNo : handle_ ? int(mysql_errno(handle_)) : kServerGone;
-        if ((number == kLostConnection || number == kServerGone) && !reconnected && !outcomeUnknown) {
-            if (!reconnect()) return nullptr;
-            reconnected = true;
-            continue;
-        }
+        bool reconnectFailed = false;
+        if (!outcomeUnknown && retryOnFreshConnection(number, reconnected, deadlockRetries, &reconnectFailed)) continue;
+        if (reconnectFailed) return nullptr;
+        if (!noMessage) reportQueryError(number, QStringLiteral("query"), sql);
+        return nullptr;
+    }
+}
+
+bool cMySQL::retryOnFreshConnection(int number, bool& reconnected, int& deadlockRetries, bool* reconnectFailed) {
+    *reconnectFailed = false;
+    bool fresh = false;
+    if ((number == kLostConnection || number == kServerGone) && !reconnected) {
+        reconnected = true;
+        fresh = reconnect();  // the connect routine has told the user why it could not
+    } else if (number == kNodeNotReady && !reconnected && FailoverHost) {
         // A node that left its cluster (stopping, cut off) ran nothing: the node named now
         // takes the statement, within the same one retry.
-        if (number == kNodeNotReady && !reconnected && FailoverHost) {
-            insertId_.reset();
-            keepResult(nullptr);
-            if (!connectElsewhere(QString(host_))) return nullptr;
-            reconnected = true;
-            continue;
-        }
+        reconnected = true;
+        insertId_.reset();
+        keepResult(nullptr);
+        fresh = connectElsewhere(QString(host_));
+    } else if (number == kDeadlock && user_ == kDeadlockRetryUser && deadlockRetries < kMaxDeadlockRetries) {
         // The server rolled the statement back; the same text runs again, never a rebuilt
         // one, so a statement guarded by a row's last edit time matches nothing once the
         // writer that won has committed.
-        if (number == kDeadlock && user_ == kDeadlockRetryUser && deadlockRetries < kMaxDeadlockRetries) {
-            SleepMs(500);
-            if (!reconnect()) return nullptr;
-            ++deadlockRetries;
-            continue;
-        }
-        if (!noMessage && number != AnsweredByCaller) {
-            MsgError(QueryErrorMessage(number,
-                                       err_description().isEmpty() && !handle_
-                                           ? QStringLiteral("MySQL server has gone away")
-                                           : err_description(),
-                                       sql));
-        }
-        return nullptr;
+        SleepMs(500);
+        ++deadlockRetries;
+        fresh = reconnect();
+    } else {
+        return false;
     }
+    *reconnectFailed = !fresh;
+    return fresh;
+}
+
+void cMySQL::reportQueryError(int number, const QString& procedure, const QString& sql) {
+    if (AnsweredByCaller != 0 && number == AnsweredByCaller) return;  // the caller tells the user itself
+    MsgError(QStringLiteral("Error %1 (%2) in procedure %3 of Module cMySQL")
+                 .arg(number)
+                 .arg(err_description().isEmpty() && !handle_ ? QStringLiteral("MySQL server has gone away")
+                                                              : err_description())
+                 .arg(procedure) +
+             kCrLf + kCrLf + sql);
+}
+
+std::optional<qint64> cMySQL::query_stream(const QString& sql,
+                                           const std::function<void(const ClientRecordset&)>& onRows, bool noMessage) {
+    // Enough rows a batch that handing one over costs nothing beside reading it, few
+    // enough that a batch stays small.
+    constexpr qsizetype kBatchRows = 256;
+    if (streaming_) {
+        held_ = Outcome{-1, 0, kCommandsOutOfSync, kOutOfSyncText};
+        if (!noMessage) reportQueryError(kCommandsOutOfSync, QStringLiteral("query_stream"), sql);
+        return std::nullopt;
+    }
+    const QByteArray statement = ToCp949(sql);
+    bool reconnected = false;
+    int deadlockRetries = 0;
+    MYSQL_RES* result = nullptr;
+    for (;;) {
+        held_.reset();
+        insertId_.reset();
+        if (handle_ &&
+            mysql_real_query(handle_, statement.constData(), static_cast<unsigned long>(statement.size())) == 0) {
+            result = mysql_use_result(handle_);
+            if (result) break;
+            if (mysql_field_count(handle_) == 0 && mysql_errno(handle_) == 0) return 0;  // a statement without rows
+        }
+        const int number = handle_ ? int(mysql_errno(handle_)) : kServerGone;
+        bool reconnectFailed = false;
+        if (number != 0 && retryOnFreshConnection(number, reconnected, deadlockRetries, &reconnectFailed)) continue;
+        if (reconnectFailed) return std::nullopt;
+        if (!noMessage) reportQueryError(number, QStringLiteral("query_stream"), sql);
+        return std::nullopt;
+    }
+
+    keepResult(nullptr);
+    streaming_ = true;
+    ClientRecordset batch;
+    AppendFields(batch, result);
+    const unsigned int count = mysql_num_fields(result);
+    batch.BeginRows(kBatchRows, 0);
+    qint64 rows = 0;
+    while (MYSQL_ROW row = mysql_fetch_row(result)) {
+        const unsigned long* lengths = mysql_fetch_lengths(result);
+        for (unsigned int i = 0; i < count; ++i) batch.AppendCp949Value(row[i], qsizetype(lengths[i]));
+        ++rows;
+        if (batch.RecordCount() == kBatchRows) {
+            onRows(batch);
+            batch.ClearRows();
+        }
+    }
+    // The end of the rows and a connection lost among them look alike; the error tells.
+    const int number = int(mysql_errno(handle_));
+    const QString error = number ? err_description() : QString();
+    if (number == 0 && batch.RecordCount() > 0) onRows(batch);
+    mysql_free_result(result);
+    streaming_ = false;
+    if (number != 0) {
+        held_ = Outcome{-1, 0, number, error};
+        if (!noMessage) reportQueryError(number, QStringLiteral("query_stream"), sql);
+        return std::nullopt;
+    }
+    return rows;
 }
 
 std::unique_ptr<ClientRecordset> cMySQL::real_query(const QString& sql, qint32 length) {
@@ -315,6 +391,22 @@ std::unique_ptr<ClientRecordset> cMySQL::real_query(const QString& sql, qint32 l
 
 std::unique_ptr<ClientRecordset> cMySQL::BuildRecordset(st_mysql_res* result) {
     auto rs = std::make_unique<ClientRecordset>();
+    AppendFields(*rs, result);
+    const unsigned int count = mysql_num_fields(result);
+    const my_ulonglong rows = mysql_num_rows(result);
+    rs->BeginRows(qsizetype(rows), 0);
+    mysql_data_seek(result, 0);
+    for (my_ulonglong r = 0; r < rows; ++r) {
+        MYSQL_ROW row = mysql_fetch_row(result);
+        if (!row) break;
+        const unsigned long* lengths = mysql_fetch_lengths(result);
+        for (unsigned int i = 0; i < count; ++i) rs->AppendCp949Value(row[i], qsizetype(lengths[i]));
+    }
+    rs->FinishRows();
+    return rs;
+}
+
+void cMySQL::AppendFields(ClientRecordset& rs, st_mysql_res* result) {
     const unsigned int count = mysql_num_fields(result);
     const MYSQL_FIELD* fields = mysql_fetch_fields(result);
 
@@ -336,19 +428,7 @@ std::unique_ptr<ClientRecordset> cMySQL::BuildRecordset(st_mysql_res* result) {
             qualified[i] = true;
         }
     }
-    for (unsigned int i = 0; i < count; ++i) rs->AppendField(names[i], int(fields[i].length));
-
-    const my_ulonglong rows = mysql_num_rows(result);
-    rs->BeginRows(qsizetype(rows), 0);
-    mysql_data_seek(result, 0);
-    for (my_ulonglong r = 0; r < rows; ++r) {
-        MYSQL_ROW row = mysql_fetch_row(result);
-        if (!row) break;
-        const unsigned long* lengths = mysql_fetch_lengths(result);
-        for (unsigned int i = 0; i < count; ++i) rs->AppendCp949Value(row[i], qsizetype(lengths[i]));
-    }
-    rs->FinishRows();
-    return rs;
+    for (unsigned int i = 0; i < count; ++i) rs.AppendField(names[i], int(fields[i].length));
 }
 
 qint32 cMySQL::affected_rows() const {
@@ -387,7 +467,7 @@ qint32 cMySQL::thread_id() const { return qint32(mysql_thread_id(handle_)); }
 qint32 cMySQL::thread_safe() const { return qint32(mysql_thread_safe()); }
 
 void cMySQL::ping() {
-    if (!InRealQuery) raiseIfFailed(mysql_ping(handle_), "ping");
+    if (!InRealQuery && !streaming_) raiseIfFailed(mysql_ping(handle_), "ping");
 }
 void cMySQL::Kill(qint32 threadId) { mysql_kill(handle_, static_cast<unsigned long>(threadId)); }
 void cMySQL::select_db(const QString& name) {

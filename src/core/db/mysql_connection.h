@@ -9,9 +9,6 @@
 struct st_mysql;
 struct st_mysql_res;
 
-// The box of a statement the server refused: its error, a blank line, the statement.
-QString QueryErrorMessage(int number, const QString& description, const QString& sql);
-
 // The text that follows the library's message when a connection fails: the network advice
 // when the server could not be reached at all, the plain sentence when it answered with a
 // refusal (a wrong password, say).
@@ -45,6 +42,16 @@ public:
                       bool noMessage = false, const QString& charSet = QString());
     std::unique_ptr<ClientRecordset> query(const QString& sql, bool noMessage = false);
     std::unique_ptr<ClientRecordset> real_query(const QString& sql, qint32 length);
+    // A SELECT whose rows are handed to `onRows` while they arrive, a batch at a time (each
+    // batch replaces the one before), instead of the whole result being stored first: the
+    // caller's work on one batch overlaps the server's on the next, and no copy of a big
+    // result is ever held whole. A connection lost before the rows begin is replaced and
+    // the statement runs again, as in `query`; lost while rows arrive, it is a failure, for
+    // the rows handed over so far are not the result. No other statement may run on this
+    // connection until the call returns (`query` refuses with error 2014). The row count,
+    // or nothing after a failure (reported unless noMessage).
+    std::optional<qint64> query_stream(const QString& sql, const std::function<void(const ClientRecordset&)>& onRows,
+                                       bool noMessage = false);
 
     qint32 affected_rows() const;
     qint32 insert_id() const;
@@ -99,6 +106,12 @@ public:
 
 private:
     void keepResult(st_mysql_res* result);  // releases the previous one first
+    static void AppendFields(ClientRecordset& rs, st_mysql_res* result);
+    // After a statement failed with `number` before any row came: whether to run it again
+    // on a fresh connection (a lost connection once per call, a deadlock of the batch
+    // account up to five times). *reconnectFailed: it should have, but no connection came.
+    bool retryOnFreshConnection(int number, bool& reconnected, int& deadlockRetries, bool* reconnectFailed);
+    void reportQueryError(int number, const QString& procedure, const QString& sql);
     void raiseIfFailed(int status, const char* operation) const;
     bool reconnect();
     bool connectElsewhere(const QString& lostHost);
@@ -127,6 +140,7 @@ private:
     st_mysql* handle_ = nullptr;
     bool connected_ = false;
     st_mysql_res* lastResult_ = nullptr;
+    bool streaming_ = false;  // a result is being read row by row
     QString host_, user_, password_, db_, unixSocket_, charSet_;
     qint32 port_ = 0;
     quint32 clientFlags_ = 0;

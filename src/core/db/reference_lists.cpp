@@ -55,6 +55,23 @@ QString GetIssueCodeField(const QString& div, const QString& cde, int row) {
     return QString();
 }
 
+ReferenceNames::ReferenceNames() {
+    // The first column of a key answers, as in the walks of the tables.
+    for (qsizetype c = 0; c < gIssueCodes[0].size(); ++c) {
+        QHash<QString, QString>& family = codeNames_[gIssueCodes[0][c]];
+        if (!family.contains(gIssueCodes[1][c])) family.insert(gIssueCodes[1][c], gIssueCodes[2][c]);
+    }
+    for (qsizetype c = 0; c < gPartList[0].size(); ++c)
+        if (!partNames_.contains(gPartList[0][c])) partNames_.insert(gPartList[0][c], gPartList[1][c]);
+}
+
+QString ReferenceNames::IssueCodeName(const QString& div, const QString& cde) const {
+    const auto family = codeNames_.constFind(div);
+    return family == codeNames_.constEnd() ? QString() : family->value(cde);
+}
+
+QString ReferenceNames::PartName(const QString& code) const { return partNames_.value(code); }
+
 QList<ComboEntry> PartComboEntries(bool withAll) {
     QList<ComboEntry> entries;
     if (withAll) entries.append({kAllEntry, 0});

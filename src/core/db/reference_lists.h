@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,20 @@ bool LoadPartList();
 bool LoadIssueCodes();
 QString GetPartField(const QString& code, int row);
 QString GetIssueCodeField(const QString& div, const QString& cde, int row);
+
+// The names in the reference tables as they stand when it is made, found by hashing: the
+// answers of GetIssueCodeField(div, cde, 2) and GetPartField(code, 1) for readers that
+// look up many, such as the list with five codes and a product on every row.
+class ReferenceNames {
+public:
+    ReferenceNames();
+    QString IssueCodeName(const QString& div, const QString& cde) const;
+    QString PartName(const QString& code) const;
+
+private:
+    QHash<QString, QHash<QString, QString>> codeNames_;  // div_cde -> cde -> cde_nm
+    QHash<QString, QString> partNames_;                  // code -> name
+};
 
 // One entry of a drop-down list: its text and its item datum.
 struct ComboEntry {

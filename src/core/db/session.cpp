@@ -99,6 +99,18 @@ qint32 SqlOpen(std::unique_ptr<ClientRecordset>& rs, const QString& sql) {
     return count;
 }
 
+std::optional<qint32> SqlOpenStream(const QString& sql,
+                                    const std::function<void(const ClientRecordset& rows)>& onRows) {
+    cMySQL* db = connection(gDBIndex, "SqlOpenStream");
+    if (!db) return std::nullopt;
+    const quint64 start = TickCount();
+    const std::optional<qint64> rows = db->query_stream(sql, onRows);
+    const double elapsed = secondsSince(start);
+    WriteSqlLog(SqlLogKind::Read, elapsed, sql, QString::number(rows ? *rows : -1));
+    if (!rows) return std::nullopt;
+    return qint32(*rows);
+}
+
 qint32 SqlExecute(const QString& sql, bool noMessage) {
     cMySQL* db = connection(0, "SqlExecute");
     if (!db) return 0;

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The process-wide database session: every statement of every window runs through the
 // functions below, which time it and write the statement logs.
@@ -29,6 +30,11 @@ void DBClose();
 // SELECT into a result set that the caller walks and closes; returns the row count
 // (not positive after a failed statement, and then no result set is handed back).
 qint32 SqlOpen(std::unique_ptr<ClientRecordset>& rs, const QString& sql);
+// A SELECT whose rows are handed to `onRows` a batch at a time while they arrive
+// (cMySQL::query_stream), timed and logged like SqlOpen. The row count, or nothing when
+// the statement failed, before the first row or while rows arrived. `onRows` must run no
+// statement on the reading connection.
+std::optional<qint32> SqlOpenStream(const QString& sql, const std::function<void(const ClientRecordset& rows)>& onRows);
 // INSERT, UPDATE, DELETE; the affected (changed) rows, 0 on failure.
 qint32 SqlExecute(const QString& sql, bool noMessage = false);
 QString SqlGetValue(const QString& sql);  // first field of the first row, or empty

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,16 @@ qsizetype DecodeCp949Into(const char* bytes, qsizetype length, char16_t* dst) {
     qsizetype n = 0;
     qsizetype i = 0;
     while (i < length) {
+        // Runs of ASCII (numbers, dates, codes: most of a row) eight bytes at a time.
+        while (i + 8 <= length) {
+            quint64 chunk;
+            std::memcpy(&chunk, bytes + i, sizeof chunk);
+            if (chunk & 0x8080808080808080ull) break;
+            for (int k = 0; k < 8; ++k) dst[n + k] = char16_t(quint8(bytes[i + k]));
+            n += 8;
+            i += 8;
+        }
+        if (i >= length) break;
         const quint8 lead = quint8(bytes[i]);
         if (lead < 0x80) {
             dst[n++] = lead;

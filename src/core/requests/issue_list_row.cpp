@@ -1,6 +1,5 @@
 #include "core/requests/issue_list_row.h"
 
-#include "core/db/reference_lists.h"
 #include "core/editor/last_edit_time.h"
 
 namespace {
@@ -157,7 +156,7 @@ ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFiel
     if (ctx.requesterAll && rgster == ctx.userName) cells[Requester].fore = ListColour::Blue;
 
     const QString appcode = v(f.appcode);
-    cells[Product].text = GetPartField(appcode, 1);
+    cells[Product].text = ctx.names.PartName(appcode);
     cells[Product].fore = colour(kBlueProducts.contains(appcode) ? ListColour::Blue : ListColour::Black, always);
 
     cells[RgstConts].text = v(f.rgst_conts);
@@ -170,23 +169,29 @@ ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFiel
     }
 
     const QString agree = v(f.agree_st);
-    cells[Agree] = {GetIssueCodeField(QStringLiteral("10"), agree, 2), colour(agreeColour(agree), always), {}, agree};
+    cells[Agree] = {
+        ctx.names.IssueCodeName(QStringLiteral("10"), agree), colour(agreeColour(agree), always), {}, agree};
 
     const QString worker = v(f.worker);
     cells[Worker].text = worker;
     if (ctx.developerAll && worker == ctx.userName) cells[Worker].fore = ListColour::Blue;
 
     const QString workyn = v(f.workyn);
-    cells[Workyn] = {GetIssueCodeField(QStringLiteral("01"), workyn, 2), colour(workynColour(workyn), always), {}, {}};
+    cells[Workyn] = {
+        ctx.names.IssueCodeName(QStringLiteral("01"), workyn), colour(workynColour(workyn), always), {}, {}};
     cells[WorkConts].text = v(f.work_conts);
     const QString workStatus = v(f.work_status);
-    cells[WorkStatus] = {
-        GetIssueCodeField(QStringLiteral("05"), workStatus, 2), colour(workStatusColour(workStatus), always), {}, {}};
+    cells[WorkStatus] = {ctx.names.IssueCodeName(QStringLiteral("05"), workStatus),
+                         colour(workStatusColour(workStatus), always),
+                         {},
+                         {}};
     cells[PlanDate].text = v(f.plandate);
     cells[EndDate].text = v(f.enddate);
     const QString rgstStatus = v(f.rgst_status);
-    cells[RgstStatus] = {
-        GetIssueCodeField(QStringLiteral("06"), rgstStatus, 2), colour(rgstStatusColour(rgstStatus), always), {}, {}};
+    cells[RgstStatus] = {ctx.names.IssueCodeName(QStringLiteral("06"), rgstStatus),
+                         colour(rgstStatusColour(rgstStatus), always),
+                         {},
+                         {}};
     cells[ReplyDttm].text = ShownDateTime(v(f.reply_dttm));
     // The change time as stored is the token the list's own updates are guarded by.
     const QString lastEdit = v(f.last_edit_dttm);
@@ -228,7 +233,7 @@ ListRow BuildIssueListRow(const ClientRecordset& rs, qsizetype r, const ListFiel
     if (priority == 0) cells[Priority].back = ListColour::Yellow;
 
     const QString reqType = v(f.req_type);
-    cells[ReqType].text = GetIssueCodeField(QStringLiteral("09"), reqType, 2);
+    cells[ReqType].text = ctx.names.IssueCodeName(QStringLiteral("09"), reqType);
     cells[ReqType].tag = reqType;
     if (reqType == QLatin1String("1"))
         cells[ReqType].back = ListColour::Red;

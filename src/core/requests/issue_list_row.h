@@ -1,5 +1,6 @@
 #pragma once
 #include "core/db/client_recordset.h"
+#include "core/db/reference_lists.h"
 
 #include <QColor>
 #include <QDate>
@@ -74,6 +75,7 @@ struct ListRowContext {
     QString userName;
     bool requesterAll = true, developerAll = true, helperAll = true;  // those filters at "(전체)"
     bool singleRow = false;  // re-reading one row: some colours are written even when black
+    ReferenceNames names{};  // the code and product names as they stand when the context is made
 };
 
 // Field positions of the list statement, looked up once per result set.

@@ -233,6 +233,9 @@ private:
     QWidget* buildListPage();
     QFrame* buildBottomFrame();
     void writeRow(int row, const ListRow& cells);
+    // The whole list from its statement, rows written while they arrive: the rows written,
+    // or nothing when the statement failed.
+    std::optional<int> fillWholeList(const QString& sql, const ListRowContext& context);
     void spList_ActiveCellChanged(int col, int row, int previousCol, int previousRow);
     void spList_AfterUserSort();
     void spList_RightClicked(int col, int row);

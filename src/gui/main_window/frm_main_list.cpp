@@ -206,6 +206,37 @@ void FrmMain::writeRow(int row, const ListRow& cells) {
     }
 }
 
+std::optional<int> FrmMain::fillWholeList(const QString& sql, const ListRowContext& context) {
+    // The rows go into the grid while they arrive, so neither a stored result nor a
+    // result set ever holds the whole list beside the grid. The list keeps what it showed
+    // until the first rows are there: a statement refused or a server that cannot be
+    // reached leaves it as it was.
+    std::optional<ListFieldIndex> fields;
+    int filled = 0;
+    const std::optional<qint32> count = SqlOpenStream(sql, [&](const ClientRecordset& rows) {
+        if (!fields) {
+            fields.emplace(rows);
+            spList->SetRedraw(false);
+            spList->SetMaxRows(0);
+            ClearDetail();
+        }
+        spList->SetMaxRows(filled + int(rows.RecordCount()));
+        for (qsizetype r = 0; r < rows.RecordCount(); ++r)
+            writeRow(++filled, BuildIssueListRow(rows, r, *fields, context));
+    });
+    if (count) return filled;
+    if (fields) {
+        // Lost while the rows came: what arrived is not the list, and an empty grid would
+        // read as "nothing matches"; the grid is emptied and asks for a new query.
+        spList->SetMaxRows(0);
+        spList->SetRedraw(true);
+        pnlResult[1]->hide();
+        pnlResult[0]->show();
+        placeResultPanels();
+    }
+    return std::nullopt;
+}
+
 void FrmMain::RefreshSheet(qint32 rowMode, qint32 idxFrom, qint32 idxTo) {
     // A character the database lacks would be searched for as '?', matching other texts.
     if (const auto refusal = SearchTextRefusal()) {
@@ -214,34 +245,46 @@ void FrmMain::RefreshSheet(qint32 rowMode, qint32 idxFrom, qint32 idxTo) {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const IssueFilter filter = ReadFilter();
-    std::unique_ptr<ClientRecordset> rs;
-    const qint32 count = SqlOpen(rs, BuildIssueListQuery(filter, idxFrom, idxTo));
-    if (!rs) {
-        // The session has told the user why; an emptied list would read as "nothing
-        // matches", so the list keeps what it showed.
-        QApplication::restoreOverrideCursor();
-        return;
-    }
-    spList->SetRedraw(false);
-    if (rowMode == 0) spList->SetMaxRows(0);
-    ClearDetail();
-    if (rowMode >= 1)
+    const QString sql = BuildIssueListQuery(filter, idxFrom, idxTo);
+    const ListRowContext context{.today = Today(),
+                                 .userName = gUserName,
+                                 .requesterAll = filter.requester.isEmpty(),
+                                 .developerAll = filter.developer.isEmpty(),
+                                 .helperAll = filter.helper.isEmpty(),
+                                 .singleRow = rowMode >= 1};
+    bool wrote = false;
+    if (rowMode == 0) {
+        const std::optional<int> filled = fillWholeList(sql, context);
+        if (!filled) {
+            // The session has told the user why.
+            QApplication::restoreOverrideCursor();
+            return;
+        }
+        spList->SetRedraw(false);
+        wrote = *filled >= 1;
+        if (wrote) {
+            spList->SetActiveCell(1, filter.sortOrder == 0 ? 1 : spList->MaxRows());
+        } else {
+            spList->SetMaxRows(0);
+            ClearDetail();
+        }
+    } else {
+        std::unique_ptr<ClientRecordset> rs;
+        const qint32 count = SqlOpen(rs, sql);
+        if (!rs) {
+            // The session has told the user why; an emptied row would read as a deleted
+            // request, so the row keeps what it showed.
+            QApplication::restoreOverrideCursor();
+            return;
+        }
+        spList->SetRedraw(false);
+        ClearDetail();
         spList->ClearRange(1, rowMode, kListColumnCount, rowMode);
-    else
-        spList->SetMaxRows(qMax(count, 0));
-
-    if (count >= 1) {
-        const ListFieldIndex fields(*rs);
-        const ListRowContext context{
-            Today(),     gUserName, filter.requester.isEmpty(), filter.developer.isEmpty(), filter.helper.isEmpty(),
-            rowMode >= 1};
-        const qsizetype records = rowMode >= 1 ? qMin<qsizetype>(rs->RecordCount(), 1) : rs->RecordCount();
-        for (qsizetype r = 0; r < records; ++r)
-            writeRow(rowMode >= 1 ? rowMode : int(r) + 1, BuildIssueListRow(*rs, r, fields, context));
-        if (rowMode == 0) spList->SetActiveCell(1, filter.sortOrder == 0 ? 1 : spList->MaxRows());
-        if (spList->ActiveRow() >= 1 && spList->ActiveRow() <= spList->MaxRows()) ShowDetail(spList->ActiveRow());
+        wrote = count >= 1;
+        if (wrote) writeRow(rowMode, BuildIssueListRow(*rs, 0, ListFieldIndex(*rs), context));
+        CloseRecordset(rs);
     }
-    CloseRecordset(rs);
+    if (wrote && spList->ActiveRow() >= 1 && spList->ActiveRow() <= spList->MaxRows()) ShowDetail(spList->ActiveRow());
     spList->SetRedraw(true);
     QApplication::restoreOverrideCursor();
     pnlResult[0]->hide();

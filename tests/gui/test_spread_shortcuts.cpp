@@ -76,8 +76,8 @@ private slots:
         if (listShown) door.expectMessage(QStringLiteral(" - Ctrl + W : 행숨김 취소(아래/위행)"));
         const QString number = findRow ? grid->Text(ListColumn::Idx, findRow) : QString();
         if (findRow) {
-            door.expectModal([&](QDialog& window) {
-                auto* dialog = qobject_cast<FrmFindInSpread*>(&window);
+            door.expectModal([&](QDialog& modal) {
+                auto* dialog = qobject_cast<FrmFindInSpread*>(&modal);
                 if (!dialog) return 0;
                 dialog->txtFindWd->setText(number);
                 dialog->cboFindDir->setCurrentIndex(int(SpreadSearchDirection::DownColumns));

@@ -4,6 +4,7 @@
 #include "gui/dialogs/frm_find_in_spread.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -23,17 +24,10 @@ QList<int> hiddenRows(const SpreadGrid& grid) {
 
 }  // namespace
 
-class TestSpreadShortcuts : public QObject {
+class TestSpreadShortcuts : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void keysOfTheList_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QList<int>>("hiddenBefore");

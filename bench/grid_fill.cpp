@@ -1,8 +1,8 @@
 // Fills a grid of 50,000 rows x 30 columns with texts and colours the way the request
 // list does (redraw off, row count set once, colours in the same pass) and prints the
 // time taken and the process's peak memory.
+#include "core/platform/peak_memory.h"
 #include "gui/widgets/spread_grid.h"
-#include "support/peak_memory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

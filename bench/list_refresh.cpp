@@ -2,12 +2,12 @@
 // at "all", timed from the statement to the last colour written (RefreshSheet through
 // the refresh button), against the mariadb command-line client reading the same SELECT
 // into /dev/null. Prints the process's peak memory as well.
+#include "core/platform/peak_memory.h"
 #include "core/requests/issue_list_query.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
 #include "support/client_timing.h"
 #include "support/main_window_fixture.h"
-#include "support/peak_memory.h"
 #include "support/request_seeding.h"
 #include "support/test_database.h"
 

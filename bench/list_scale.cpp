@@ -4,12 +4,12 @@
 // that size's alone; the requests come from a schema seeded once a day (UseSeededSchema).
 #include "core/db/reference_lists.h"
 #include "core/db/session.h"
+#include "core/platform/peak_memory.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/settings_store.h"
 #include "core/startup/identity.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
-#include "support/peak_memory.h"
 #include "support/seeded_schema.h"
 #include "support/test_database.h"
 

@@ -32,7 +32,7 @@ XlsxTable oneColumn(const QStringList& texts) {
     XlsxTable table;
     table.rows = int(texts.size()) - 1;
     table.cols = 1;
-    table.cell = [texts](int row, int) { return XlsxCell{texts.value(row), {}, {}, false}; };
+    table.cell = [texts](int row, int) { return XlsxCell{texts.value(row), {}, {}, false, {}}; };
     return table;
 }
 
@@ -73,7 +73,7 @@ private slots:
         table.rows = 1048576;  // the header row and 1,048,576 data rows: one row too many
         table.cols = 1;
         table.cell = [](int row, int) {
-            return XlsxCell{row == 0 || row == 1048576 ? QString("x") : QString(), {}, {}, false};
+            return XlsxCell{row == 0 || row == 1048576 ? QString("x") : QString(), {}, {}, false, {}};
         };
         QString error;
         int cut = -1;

@@ -8,6 +8,7 @@
 #include "gui/editor/frm_save.h"
 #include "gui/main_window/desk_notice_widget.h"
 #include "gui/main_window/frm_main.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
@@ -37,17 +38,10 @@ QStringList texts(const QList<QToolButton*>& buttons) {
 }
 }  // namespace
 
-class TestDeskNotices : public QObject {
+class TestDeskNotices : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     // Each row: who watches, which request (by a condition on the seed), what another
     // session changes, and the one notice expected.
     void aChangeElsewhereIsReportedOnce_data() {

@@ -3,6 +3,7 @@
 #include "core/db/session.h"
 #include "core/platform/clock.h"
 #include "gui/diary/frm_biz_save.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
@@ -39,18 +40,13 @@ void show(frmBizSave& window) {
 
 }  // namespace
 
-class TestFrmBizSave : public QObject {
+class TestFrmBizSave : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
+
+public:
+    TestFrmBizSave() : FixtureTest(QStringLiteral("kimcs")) {}
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-        QVERIFY(fixture->LogInAs(QStringLiteral("kimcs")));
-    }
-    void cleanup() { fixture.reset(); }
-
     void newWindow_data() {
         QTest::addColumn<QDate>("requestDate");
         QTest::addColumn<QDate>("expected");

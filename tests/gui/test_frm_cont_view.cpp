@@ -8,6 +8,7 @@
 #include "gui/editor/frm_cont_view.h"
 #include "gui/editor/frm_save.h"
 #include "gui/main_window/frm_main.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -37,21 +38,16 @@ void closeViewers() {
 
 }  // namespace
 
-class TestFrmContView : public QObject {
+class TestFrmContView : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
+
+public:
+    TestFrmContView() : FixtureTest(QStringLiteral("kimcs")) {}
+
+private:
+    void tearDown() override { closeViewers(); }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-        QVERIFY(fixture->LogInAs("kimcs"));
-    }
-    void cleanup() {
-        closeViewers();
-        fixture.reset();
-    }
-
     void showsARequestWithItsColoursAndFiles() {
         const qint32 yesterday = QueryColumn(
                                      "SELECT idx FROM issues WHERE DATE(rgst_dttm) = CURDATE() - INTERVAL 1 DAY "

@@ -7,6 +7,7 @@
 #include "core/startup/login_rules.h"
 #include "core/startup/server_globals.h"
 #include "gui/login/frm_login.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
@@ -42,26 +43,21 @@ bool activate(frmLogin& login) {
 
 }  // namespace
 
-class TestFrmLogin : public QObject {
+class TestFrmLogin : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
+
+    void setUp() override {
+        QCOMPARE(DeleteSecret(kLoginSettingsApp, "passwd"), SecretStatus::Ok);
+        gDBServer = kDefaultDBServer;
+        gUserId.clear();
+        SetMacAddressOverride(kKimMac);
+    }
+    void tearDown() override { SetMacAddressOverride(QString()); }
 
 private slots:
     void initTestCase() {
         QVERIFY2(DeleteSecret(kLoginSettingsApp, "passwd") == SecretStatus::Ok,
                  "no keyring answers on the session bus: run the tests through ./dev test");
-    }
-    void init() {
-        QCOMPARE(DeleteSecret(kLoginSettingsApp, "passwd"), SecretStatus::Ok);
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-        gDBServer = kDefaultDBServer;
-        gUserId.clear();
-        SetMacAddressOverride(kKimMac);
-    }
-    void cleanup() {
-        SetMacAddressOverride(QString());
-        fixture.reset();
     }
 
     void computerNotAllowedEndsWithItsAddress_data() {

@@ -7,6 +7,7 @@
 #include "core/startup/login_rules.h"
 #include "core/startup/remembered_password.h"
 #include "gui/login/frm_login.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -26,21 +27,16 @@ void activate(frmLogin& login) {
 
 }  // namespace
 
-class TestFrmLoginNoKeyring : public QObject {
+class TestFrmLoginNoKeyring : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
+
+    void setUp() override {
+        SetMacAddressOverride(QStringLiteral("00155DA1B2C3"));  // registered for kimcs
+    }
+    void tearDown() override { SetMacAddressOverride(QString()); }
 
 private slots:
     void initTestCase() { QCOMPARE(ReadSecret(kLoginSettingsApp, "passwd").status, SecretStatus::Unavailable); }
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-        SetMacAddressOverride(QStringLiteral("00155DA1B2C3"));  // registered for kimcs
-    }
-    void cleanup() {
-        SetMacAddressOverride(QString());
-        fixture.reset();
-    }
 
     // A remembered password from the settings file, or only the tick: the file keeps no
     // password, the box is cleared for good, the window waits for the password.

@@ -7,6 +7,7 @@
 #include "core/startup/server_globals.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -70,17 +71,10 @@ int longestSheetText(const QString& path) {
 
 }  // namespace
 
-class TestFrmMainCommands : public QObject {
+class TestFrmMainCommands : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void deleteOnlyForPqaAndOnlyCancelledRequests() {
         const qint32 cancelled =
             QueryColumn("SELECT idx FROM issues WHERE rgst_conts='요청취소' AND work_conts='' LIMIT 1")

@@ -8,6 +8,7 @@
 #include "gui/dialogs/frm_easy_date.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -69,19 +70,11 @@ int listStatementsLogged() {
 
 }  // namespace
 
-class TestFrmMainFilters : public QObject {
+class TestFrmMainFilters : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
-
     std::unique_ptr<FrmMain> openWindow(const QString& user) { return fixture->OpenShownMainWindow(user); }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void filtersListTheMatchingRows_data() {
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("condition");

@@ -8,6 +8,7 @@
 #include "core/startup/identity.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
@@ -49,19 +50,11 @@ void moveTo(FrmMain& w, int row) { w.spList->setCurrentIndex(w.spList->model()->
 
 }  // namespace
 
-class TestFrmMainList : public QObject {
+class TestFrmMainList : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
-
     std::unique_ptr<FrmMain> openWindow(const QString& user) { return fixture->OpenShownMainWindow(user); }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void rowColours_data() {
         QTest::addColumn<QString>("which");  // condition; the newest matching request is looked at
         QTest::addColumn<int>("col");

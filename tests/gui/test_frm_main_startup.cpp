@@ -10,6 +10,7 @@
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/form_ini.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
@@ -36,17 +37,10 @@ QString day(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
 }  // namespace
 
-class TestFrmMainStartup : public QObject {
+class TestFrmMainStartup : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void overdueQuestionOnFirstActivation_data() {
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("prepare");  // statement run before the start

@@ -10,6 +10,7 @@
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_utils.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -64,20 +65,13 @@ QString expectedFormula(int sheet, int col, const SpreadGrid& g, int row) {
 
 }  // namespace
 
-class TestFrmMainStats : public QObject {
+class TestFrmMainStats : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
     // Loaded but not shown: the first showing's overdue question stays out of these tests.
     std::unique_ptr<FrmMain> openWindow(const QString& user) { return fixture->OpenUnshownMainWindow(user); }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void sheetFills_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("action");

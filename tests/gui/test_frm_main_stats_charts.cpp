@@ -9,6 +9,7 @@
 #include "gui/main_window/summary_chart_widget.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_utils.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -82,20 +83,13 @@ void rightClick(SummaryChartWidget& chart) {
 
 }  // namespace
 
-class TestFrmMainStatsCharts : public QObject {
+class TestFrmMainStatsCharts : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
     // Loaded but not shown: the first showing's overdue question stays out of these tests.
     std::unique_ptr<FrmMain> openWindow(const QString& user) { return fixture->OpenUnshownMainWindow(user); }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void chartDrawsTheSheetsCells_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<int>("sheet");

@@ -7,6 +7,7 @@
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_utils.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -35,17 +36,10 @@ enum Options { Plain = 0, ThisYear = 1, NoTests = 2, TotalsRow = 4, NoCount = 8 
 
 }  // namespace
 
-class TestFrmMainStatsDrill : public QObject {
+class TestFrmMainStatsDrill : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void drillDown_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("action");

@@ -8,6 +8,7 @@
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
 #include "gui/widgets/spread_utils.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/xlsx_read_back.h"
@@ -29,20 +30,13 @@ void rightClick(SpreadGrid& grid) {
 
 }  // namespace
 
-class TestFrmMainStatsExport : public QObject {
+class TestFrmMainStatsExport : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
     // Loaded but not shown: the first showing's overdue question stays out of these tests.
     std::unique_ptr<FrmMain> openWindow(const QString& user) { return fixture->OpenUnshownMainWindow(user); }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void sheetSavesAsWorkbook_data() {
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("action");

@@ -9,6 +9,7 @@
 #include "gui/editor/frm_save.h"
 #include "gui/widgets/checked_date_picker.h"
 #include "gui/widgets/combo_helpers.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
@@ -50,10 +51,8 @@ qint32 requestWhere(const QString& condition) { return IssuesWhere(condition).va
 
 }  // namespace
 
-class TestFrmSave : public QObject {
+class TestFrmSave : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
-
     std::unique_ptr<frmSave> openEditor(const QString& user, qint32 idx) { return fixture->OpenShownEditor(user, idx); }
 
     // A new request that passes every check.
@@ -66,12 +65,6 @@ class TestFrmSave : public QObject {
     }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void newRequestIsSavedAsTyped() {
         ScriptedPrompts door;
         auto e = openEditor(QStringLiteral("parksj"), 0);

@@ -6,6 +6,7 @@
 #include "core/platform/program_folder.h"
 #include "gui/editor/frm_save.h"
 #include "gui/widgets/combo_helpers.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -39,26 +40,26 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class TestFrmSaveAttachments : public QObject {
+class TestFrmSaveAttachments : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
+
+public:
+    TestFrmSaveAttachments() : FixtureTest(QStringLiteral("parksj")) {}
+
+private:
     QTemporaryDir local;
     qint32 firstIdx = 0;  // this run's own request numbers, so its server files are its own
 
-private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
+    void setUp() override {
         firstIdx = 7000000 + QRandomGenerator::global()->bounded(1000000);
         QVERIFY(SqlExecute(QStringLiteral("ALTER TABLE issues AUTO_INCREMENT = %1").arg(firstIdx)) >= 0);
-        QVERIFY(fixture->LogInAs(QStringLiteral("parksj")));
     }
-    void cleanup() {
+    void tearDown() override {
         for (const QString& name : QDir(kServerDir).entryList({QStringLiteral("%1-*").arg(firstIdx)}, QDir::Files))
             QFile::remove(kServerDir + name);
-        fixture.reset();
     }
 
+private slots:
     void slotsFollowTheRequestThroughSaveDownloadAndDelete() {
         ScriptedPrompts door;
         const QString a = local.filePath(QStringLiteral("보고서 a.txt"));

@@ -9,6 +9,7 @@
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/combo_helpers.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -35,10 +36,8 @@ void choose(QComboBox* combo, int code) {
 
 }  // namespace
 
-class TestFrmSaveMain : public QObject {
+class TestFrmSaveMain : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
-
     std::unique_ptr<FrmMain> openWindow(ScriptedPrompts& door, const QString& user) {
         if (!fixture->LogInAs(user)) return nullptr;
         // A developer is first asked about overdue release dates; the list is looked at as it is.
@@ -53,12 +52,6 @@ class TestFrmSaveMain : public QObject {
     }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void newRequestFillsANewBottomRow() {
         ScriptedPrompts door;
         auto w = openWindow(door, QStringLiteral("parksj"));

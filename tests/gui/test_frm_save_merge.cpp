@@ -5,6 +5,7 @@
 #include "core/editor/issue_save_statement.h"
 #include "gui/editor/frm_save.h"
 #include "gui/editor/frm_save_merge.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/test_database.h"
@@ -64,16 +65,12 @@ int saveAgain(frmSaveMerge& panel) {
 
 }  // namespace
 
-class TestFrmSaveMerge : public QObject {
+class TestFrmSaveMerge : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
     std::unique_ptr<OtherUser> other;
     qint32 idx = 0;
 
-private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
+    void setUp() override {
         other = std::make_unique<OtherUser>();
         QVERIFY(other->connect());
         // A confirmed improvement of normal importance, not yet answered: every check of
@@ -84,11 +81,9 @@ private slots:
                   .toInt();
         QVERIFY(idx > 0);
     }
-    void cleanup() {
-        other.reset();
-        fixture.reset();
-    }
+    void tearDown() override { other.reset(); }
 
+private slots:
     // Changes to different fields are merged without a question: the panel shows both and
     // saves at once.
     void disjointChangesMergeWithoutAQuestion() {

@@ -10,6 +10,7 @@
 #include "core/platform/clock.h"
 #include "gui/editor/frm_save.h"
 #include "gui/widgets/combo_helpers.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -30,19 +31,11 @@ void caretToEnd(frmSave& e) { textBox(e, 2)->moveCursor(QTextCursor::End); }
 
 }  // namespace
 
-class TestFrmSaveSideCommands : public QObject {
+class TestFrmSaveSideCommands : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
-
     std::unique_ptr<frmSave> openEditor(const QString& user, qint32 idx) { return fixture->OpenShownEditor(user, idx); }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void toolsPerUser_data() {
         QTest::addColumn<QString>("user");
         QTest::addColumn<bool>("developerTools");  // btnMy, btnTestVer, btnCopy(1)

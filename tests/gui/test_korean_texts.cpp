@@ -6,6 +6,7 @@
 #include "gui/editor/frm_save.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/fixture_test.h"
 #include "support/layout_check.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
@@ -60,17 +61,11 @@ int rowOf(FrmMain& window, qint32 idx) {
 
 }  // namespace
 
-class TestKoreanTexts : public QObject {
+class TestKoreanTexts : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
 private slots:
     void initTestCase() { PrepareApplication(); }
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
 
     void hanjaNamesReadEverywhere() {
         const QString name = QStringLiteral("株式會社 한빛商事");

@@ -11,6 +11,7 @@
 #include "gui/login/frm_login.h"
 #include "gui/main_window/frm_main.h"
 #include "support/address_checker.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/served_files.h"
@@ -48,9 +49,8 @@ int showLogin(QDialog& dialog) {
 
 }  // namespace
 
-class TestProgramEntry : public QObject {
+class TestProgramEntry : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
     std::unique_ptr<ServedFiles> served;
     std::unique_ptr<AddressChecker> checker;
     QTemporaryDir lockDir;
@@ -61,10 +61,7 @@ class TestProgramEntry : public QObject {
         QVERIFY(served->put(kUpdateFolder + "filechanger.exe", "#!/bin/sh\nexit 0\n"));
     }
 
-private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
+    void setUp() override {
         DBClose();  // Main opens the session itself
         served = std::make_unique<ServedFiles>();
         checker = std::make_unique<AddressChecker>();
@@ -75,15 +72,15 @@ private slots:
         SaveSetting(kLoginSettingsApp, "Config", "passwd", "1234");
         SetInstanceLockPath(lockDir.path() + "/reqora.lock");
     }
-    void cleanup() {
+    void tearDown() override {
         SetInstanceLockPath(QString());
         SetMacAddressOverride(QString());
         checker.reset();
         served.reset();
-        fixture.reset();
         gFTPServer.clear();
     }
 
+private slots:
     void startsToTheMainWindow() {
         ScriptedPrompts door;
         door.expectModal(showLogin).expectQuestion("배포예정일이 지난 건이 2건 있습니다.", false);

@@ -4,6 +4,7 @@
 #include "gui/dialogs/frm_find_in_spread.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -23,17 +24,10 @@ QList<int> hiddenRows(const SpreadGrid& grid) {
 
 }  // namespace
 
-class TestSpreadShortcuts : public QObject {
+class TestSpreadShortcuts : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void keysOfTheList_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QList<int>>("hiddenBefore");
@@ -76,8 +70,8 @@ private slots:
         if (listShown) door.expectMessage(QStringLiteral(" - Ctrl + W : 행숨김 취소(아래/위행)"));
         const QString number = findRow ? grid->Text(ListColumn::Idx, findRow) : QString();
         if (findRow) {
-            door.expectModal([&](QDialog& window) {
-                auto* dialog = qobject_cast<FrmFindInSpread*>(&window);
+            door.expectModal([&](QDialog& modal) {
+                auto* dialog = qobject_cast<FrmFindInSpread*>(&modal);
                 if (!dialog) return 0;
                 dialog->txtFindWd->setText(number);
                 dialog->cboFindDir->setCurrentIndex(int(SpreadSearchDirection::DownColumns));

@@ -9,6 +9,7 @@
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/combo_helpers.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/fixture_test.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -54,9 +55,8 @@ void fillNewRequest(frmSave& e, const QString& customer, const QString& request)
 
 }  // namespace
 
-class TestTypedTextSafety : public QObject {
+class TestTypedTextSafety : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
     // Saves a new request; on refusal expects the message that begins with `refusal`.
     // Returns the new number, 0 when nothing was written.
@@ -80,12 +80,6 @@ class TestTypedTextSafety : public QObject {
     }
 
 private slots:
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() { fixture.reset(); }
-
     void requestTextStoredOrRefused_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("unstorable");  // empty: stored byte for byte

@@ -19,6 +19,7 @@
 #include "gui/login/frm_login.h"
 #include "gui/main_window/frm_main.h"
 #include "gui/widgets/spread_grid.h"
+#include "support/fixture_test.h"
 #include "support/layout_check.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_prompts.h"
@@ -121,9 +122,8 @@ QString describe(const QStringList& faults, const QSize& size) {
 
 }  // namespace
 
-class TestWindowLayouts : public QObject {
+class TestWindowLayouts : public FixtureTest {
     Q_OBJECT
-    std::unique_ptr<MainWindowFixture> fixture;
 
     // The window at its opening size and at the smallest it allows, on every page it has.
     void checkSizes(QWidget& window) {
@@ -146,16 +146,10 @@ class TestWindowLayouts : public QObject {
         }
     }
 
+    void tearDown() override { SetMacAddressOverride(QString()); }
+
 private slots:
     void initTestCase() { PrepareApplication(); }
-    void init() {
-        fixture = std::make_unique<MainWindowFixture>();
-        QVERIFY(fixture->ready());
-    }
-    void cleanup() {
-        SetMacAddressOverride(QString());
-        fixture.reset();
-    }
 
     void windowReadsWell_data() {
         QTest::addColumn<QString>("window");

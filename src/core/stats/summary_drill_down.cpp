@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kAllPeriods = 0;
 constexpr int kRegistered = 1;
 constexpr int kCompleted = 2;
 constexpr int kScoredOnly = 2;  // "점수만" of both score lists

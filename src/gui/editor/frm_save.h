@@ -11,6 +11,7 @@
 class CheckedDatePicker;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -121,7 +122,17 @@ protected:
 private:
     // load and modes (frm_save.cpp)
     void Form_Load();
-    void buildWindow();  // frm_save_layout.cpp
+    // the window, area by area (frm_save_layout.cpp)
+    void buildWindow();
+    QHBoxLayout* buildHeaderBar();
+    QGroupBox* buildRequestArea();
+    QGroupBox* buildAttachmentArea();
+    QGroupBox* buildAnswerArea();
+    QWidget* buildAnswerTools();
+    QGroupBox* buildBugPointBox();
+    QGroupBox* buildMemoArea();
+    QHBoxLayout* buildCommandBar();
+    void chainEditorTabOrder();
     void fillLists();
     void applyUserTools();
     void newRecordDefaults();

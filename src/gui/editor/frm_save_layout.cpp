@@ -52,6 +52,12 @@ QPlainTextEdit* textBox(QWidget* parent, const QString& name, int minimumHeight)
     return box;
 }
 
+void setBold(QLabel* l) {
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
+}
+
 QLabel* disableMessage(QWidget* parent, const QString& name, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -68,14 +74,26 @@ void frmSave::buildWindow() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
+    layout->addLayout(buildHeaderBar());
+    layout->addWidget(buildRequestArea(), 3);
+    layout->addWidget(buildAttachmentArea());
+    QGroupBox* answer = buildAnswerArea();
+    answerStack_ = new QStackedWidget(this);
+    answerStack_->addWidget(answer);
+    answerStack_->addWidget(buildCopyArea());
+    layout->addWidget(answerStack_, 3);
+    layout->addWidget(buildMemoArea(), 1);
+    layout->addLayout(buildCommandBar());
+    resize(1000, 820);
+    chainEditorTabOrder();
+}
 
-    // Header: number, times, requester, work diary, test build
+// Header: number, times, requester, work diary, test build
+QHBoxLayout* frmSave::buildHeaderBar() {
     auto* header = new QHBoxLayout;
     lblSEQ = label(this, QStringLiteral("0"));
     lblSEQ->setObjectName(QStringLiteral("lblSEQ"));
-    QFont bold = lblSEQ->font();
-    bold.setBold(true);
-    lblSEQ->setFont(bold);
+    setBold(lblSEQ);
     for (int i : {0, 1, 3}) {
         lblField[i] = label(this, i == 1 ? QStringLiteral("요청자명") : QStringLiteral("0000-00-00 00:00"));
         lblField[i]->setObjectName(QStringLiteral("lblField_%1").arg(i));
@@ -104,9 +122,11 @@ void frmSave::buildWindow() {
     header->addWidget(btnTestVer);
     btnBizLogTo = button(this, QStringLiteral("btnBizLogTo"), QStringLiteral("업무일지 &B"));
     header->addWidget(btnBizLogTo);
-    layout->addLayout(header);
+    return header;
+}
 
-    // fraArea(0): the requester's side
+// fraArea(0): the requester's side
+QGroupBox* frmSave::buildRequestArea() {
     fraArea[0] = new QGroupBox(QStringLiteral("요청"), this);
     fraArea[0]->setObjectName(QStringLiteral("fraArea_0"));
     fraArea[0]->setAutoFillBackground(true);
@@ -174,9 +194,11 @@ void frmSave::buildWindow() {
     request->addWidget(lblDisableMsg[0], 4, 1, 1, 6);
     request->setColumnStretch(1, 2);
     request->setColumnStretch(3, 1);
-    layout->addWidget(fraArea[0], 3);
+    return fraArea[0];
+}
 
-    // fraDownloads: the three attachment slots
+// fraDownloads: the three attachment slots
+QGroupBox* frmSave::buildAttachmentArea() {
     fraDownloads = new QGroupBox(QStringLiteral("첨부파일"), this);
     fraDownloads->setObjectName(QStringLiteral("fraDownloads"));
     auto* files = new QGridLayout(fraDownloads);
@@ -205,9 +227,11 @@ void frmSave::buildWindow() {
     ProgressBar1->hide();
     btnCancelTransfer = button(fraDownloads, QStringLiteral("btnCancelTransfer"), QStringLiteral("취소"));
     btnCancelTransfer->hide();
-    layout->addWidget(fraDownloads);
+    return fraDownloads;
+}
 
-    // fraArea(1): the developer's side
+// fraArea(1): the developer's side
+QGroupBox* frmSave::buildAnswerArea() {
     fraArea[1] = new QGroupBox(QStringLiteral("답변"), this);
     fraArea[1]->setObjectName(QStringLiteral("fraArea_1"));
     fraArea[1]->setAutoFillBackground(true);
@@ -235,31 +259,7 @@ void frmSave::buildWindow() {
     answer->addWidget(label(fraArea[1], QStringLiteral("완료일자:")), 1, 2);
     answer->addWidget(dpDate[1], 1, 3);
 
-    // Fill-ins for the answer; one box so the area lock leaves the buttons' own state alone.
-    auto* answerTools = new QWidget(fraArea[1]);
-    answerTools->setObjectName(QStringLiteral("answerTools"));
-    auto* tools = new QHBoxLayout(answerTools);
-    tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(2);
-    cmbTemplate = list(answerTools, QStringLiteral("cmbTemplate"), false);
-    cmbTemplate->setMinimumWidth(130);
-    tools->addWidget(cmbTemplate, 1);
-    btnTime[0] = button(answerTools, QStringLiteral("btnTime_0"), QStringLiteral("&Time"));
-    btnTime[1] = button(answerTools, QStringLiteral("btnTime_1"), QStringLiteral("A/S완료예정시간"));
-    tools->addWidget(btnTime[0]);
-    tools->addWidget(btnTime[1]);
-    tools->addSpacing(6);
-    for (int i = 0; i < 5; ++i) {
-        btnPrio[i] = button(answerTools, QStringLiteral("btnPrio_%1").arg(i),
-                            i == 0 ? QStringLiteral("X") : QStringLiteral("우%1").arg(i));
-        btnPrio[i]->setFixedWidth(34);
-        btnPrio[i]->setEnabled(false);
-        tools->addWidget(btnPrio[i]);
-    }
-    btnPrioHelp = button(answerTools, QStringLiteral("btnPrioHelp"), QStringLiteral("?"));
-    btnPrioHelp->setFixedWidth(24);
-    tools->addWidget(btnPrioHelp);
-    answer->addWidget(answerTools, 1, 4, 1, 4);
+    answer->addWidget(buildAnswerTools(), 1, 4, 1, 4);
 
     txtField[2] = textBox(fraArea[1], QStringLiteral("txtField_2"), 66);
     auto* answerCaption = label(fraArea[1], QStringLiteral("답변내용(&D):"));
@@ -291,6 +291,54 @@ void frmSave::buildWindow() {
     workPointNote->addWidget(btnWorkPointHelp);
     answer->addLayout(workPointNote, 3, 2, 1, 2);
 
+    answer->addWidget(buildBugPointBox(), 3, 4, 1, 4);
+
+    cmbField[7] = list(fraArea[1], QStringLiteral("cmbField_7"), false);
+    txtField[3] = lineBox(fraArea[1], QStringLiteral("txtField_3"));
+    txtField[3]->hide();
+    auto* bugCaption = label(fraArea[1], QStringLiteral("버그(&G):"));
+    bugCaption->setBuddy(cmbField[7]);
+    answer->addWidget(bugCaption, 4, 0);
+    answer->addWidget(cmbField[7], 4, 1);
+    answer->addWidget(txtField[3], 4, 2, 1, 6);
+    lblDisableMsg[1] = disableMessage(fraArea[1], QStringLiteral("lblDisableMsg_1"), kAnswerAreaLockedMessage);
+    answer->addWidget(lblDisableMsg[1], 5, 1, 1, 7);
+    answer->setColumnStretch(1, 1);
+    answer->setColumnStretch(3, 1);
+    answer->setColumnStretch(7, 1);
+    return fraArea[1];
+}
+
+// Fill-ins for the answer; one box so the area lock leaves the buttons' own state alone.
+QWidget* frmSave::buildAnswerTools() {
+    auto* answerTools = new QWidget(fraArea[1]);
+    answerTools->setObjectName(QStringLiteral("answerTools"));
+    auto* tools = new QHBoxLayout(answerTools);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(2);
+    cmbTemplate = list(answerTools, QStringLiteral("cmbTemplate"), false);
+    cmbTemplate->setMinimumWidth(130);
+    tools->addWidget(cmbTemplate, 1);
+    btnTime[0] = button(answerTools, QStringLiteral("btnTime_0"), QStringLiteral("&Time"));
+    btnTime[1] = button(answerTools, QStringLiteral("btnTime_1"), QStringLiteral("A/S완료예정시간"));
+    tools->addWidget(btnTime[0]);
+    tools->addWidget(btnTime[1]);
+    tools->addSpacing(6);
+    for (int i = 0; i < 5; ++i) {
+        btnPrio[i] = button(answerTools, QStringLiteral("btnPrio_%1").arg(i),
+                            i == 0 ? QStringLiteral("X") : QStringLiteral("우%1").arg(i));
+        btnPrio[i]->setFixedWidth(34);
+        btnPrio[i]->setEnabled(false);
+        tools->addWidget(btnPrio[i]);
+    }
+    btnPrioHelp = button(answerTools, QStringLiteral("btnPrioHelp"), QStringLiteral("?"));
+    btnPrioHelp->setFixedWidth(24);
+    tools->addWidget(btnPrioHelp);
+    return answerTools;
+}
+
+// fraBugPoint: the bug points, hidden until the user's tools show them
+QGroupBox* frmSave::buildBugPointBox() {
     fraBugPoint = new QGroupBox(QStringLiteral("버그점수:"), fraArea[1]);
     fraBugPoint->setObjectName(QStringLiteral("fraBugPoint"));
     auto* bugPoint = new QHBoxLayout(fraBugPoint);
@@ -306,27 +354,11 @@ void frmSave::buildWindow() {
     bugPoint->addWidget(cmbTestPoint);
     bugPoint->addWidget(cmbTestPointDesc, 1);
     fraBugPoint->hide();
-    answer->addWidget(fraBugPoint, 3, 4, 1, 4);
+    return fraBugPoint;
+}
 
-    cmbField[7] = list(fraArea[1], QStringLiteral("cmbField_7"), false);
-    txtField[3] = lineBox(fraArea[1], QStringLiteral("txtField_3"));
-    txtField[3]->hide();
-    auto* bugCaption = label(fraArea[1], QStringLiteral("버그(&G):"));
-    bugCaption->setBuddy(cmbField[7]);
-    answer->addWidget(bugCaption, 4, 0);
-    answer->addWidget(cmbField[7], 4, 1);
-    answer->addWidget(txtField[3], 4, 2, 1, 6);
-    lblDisableMsg[1] = disableMessage(fraArea[1], QStringLiteral("lblDisableMsg_1"), kAnswerAreaLockedMessage);
-    answer->addWidget(lblDisableMsg[1], 5, 1, 1, 7);
-    answer->setColumnStretch(1, 1);
-    answer->setColumnStretch(3, 1);
-    answer->setColumnStretch(7, 1);
-    answerStack_ = new QStackedWidget(this);
-    answerStack_->addWidget(fraArea[1]);
-    answerStack_->addWidget(buildCopyArea());
-    layout->addWidget(answerStack_, 3);
-
-    // frm_memo: the head of development's note
+// frm_memo: the head of development's note
+QGroupBox* frmSave::buildMemoArea() {
     frm_memo = new QGroupBox(QStringLiteral("총괄팀장메모"), this);
     frm_memo->setObjectName(QStringLiteral("frm_memo"));
     auto* memo = new QHBoxLayout(frm_memo);
@@ -336,8 +368,11 @@ void frmSave::buildWindow() {
     memo->addWidget(txtField[6]);
     btn_memo = button(frm_memo, QStringLiteral("btn_memo"), QStringLiteral("저장"));
     memo->addWidget(btn_memo, 0, Qt::AlignTop);
-    layout->addWidget(frm_memo, 1);
+    return frm_memo;
+}
 
+// The command bar: copies, own-request shortcuts, the schedule, save and close
+QHBoxLayout* frmSave::buildCommandBar() {
     auto* commands = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         btnCopy[i] = button(this, QStringLiteral("btnCopy_%1").arg(i), CopyCaption(i));
@@ -346,7 +381,7 @@ void frmSave::buildWindow() {
     }
     lblCopyedSEQ = label(this, QString());
     lblCopyedSEQ->setObjectName(QStringLiteral("lblCopyedSEQ"));
-    lblCopyedSEQ->setFont(bold);
+    setBold(lblCopyedSEQ);
     lblCopyedSEQ->setMinimumWidth(50);
     lblCopyedSEQ->hide();
     commands->addWidget(lblCopyedSEQ);
@@ -366,9 +401,11 @@ void frmSave::buildWindow() {
     btnClose->setMinimumWidth(100);
     commands->addWidget(btnSave);
     commands->addWidget(btnClose);
-    layout->addLayout(commands);
-    resize(1000, 820);
+    return commands;
+}
 
+// Area by area, top to bottom, the copy area in the place of the answer.
+void frmSave::chainEditorTabOrder() {
     ChainTabOrder({cmbTestType,
                    btnTestVer,
                    btnBizLogTo,

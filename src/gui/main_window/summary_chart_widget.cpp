@@ -104,22 +104,22 @@ void SummaryChartWidget::sheetChanged() {
 
 void SummaryChartWidget::redraw() {
     stale_ = false;
-    const SummaryChart data = SummaryChartOf(sheet_, sheetRows(*grid_));
+    const SummaryChart summary = SummaryChartOf(sheet_, sheetRows(*grid_));
     chart_->removeAllSeries();
     for (QAbstractAxis* axis : chart_->axes()) {
         chart_->removeAxis(axis);
         delete axis;
     }
-    if (data.categories.isEmpty()) return;  // a sheet without rows: the title alone
+    if (summary.categories.isEmpty()) return;  // a sheet without rows: the title alone
 
     auto* categories = new QBarCategoryAxis;
-    QValueAxis* values = valueAxis(largest(data, data.kind == SummaryChartKind::StackedBars));
-    switch (data.kind) {
+    QValueAxis* values = valueAxis(largest(summary, summary.kind == SummaryChartKind::StackedBars));
+    switch (summary.kind) {
     case SummaryChartKind::Lines: {
-        categories->append(data.categories);
+        categories->append(summary.categories);
         chart_->addAxis(categories, Qt::AlignBottom);
         chart_->addAxis(values, Qt::AlignLeft);
-        for (const SummaryChartSeries& s : data.series) {
+        for (const SummaryChartSeries& s : summary.series) {
             auto* line = new QLineSeries;
             line->setName(s.name);
             QPen pen(s.color);
@@ -138,8 +138,8 @@ void SummaryChartWidget::redraw() {
     }
     case SummaryChartKind::Bars: {
         auto* bars = new QBarSeries;
-        for (const SummaryChartSeries& s : data.series) bars->append(barSet(s, false));
-        categories->append(data.categories);
+        for (const SummaryChartSeries& s : summary.series) bars->append(barSet(s, false));
+        categories->append(summary.categories);
         chart_->addSeries(bars);
         chart_->addAxis(categories, Qt::AlignBottom);
         chart_->addAxis(values, Qt::AlignLeft);
@@ -151,8 +151,8 @@ void SummaryChartWidget::redraw() {
         // Horizontal bars keep long names readable; the axis runs upwards, so the rows are
         // given bottom first to read in the sheet's order from the top.
         auto* bars = new QHorizontalStackedBarSeries;
-        for (const SummaryChartSeries& s : data.series) bars->append(barSet(s, true));
-        QStringList names = data.categories;
+        for (const SummaryChartSeries& s : summary.series) bars->append(barSet(s, true));
+        QStringList names = summary.categories;
         std::reverse(names.begin(), names.end());
         categories->append(names);
         chart_->addSeries(bars);

@@ -160,6 +160,7 @@ private slots:
             QVERIFY(FTP_DownLoad(remoteDir_ + '/' + name, target.path(), QString(), watchTarget));
             QCOMPARE(readAll(target.filePath(name)), content);
             QVERIFY(!wholeNameSeenEarly);
+            QVERIFY(QFile::permissions(target.filePath(name)) & QFileDevice::ReadOther);  // an ordinary file
         }
         QVERIFY(door.allConsumed());
     }

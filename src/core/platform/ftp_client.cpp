@@ -5,7 +5,7 @@
 #include "core/platform/ftp_url.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace {
 constexpr long kConnectTimeoutSeconds = 5;   // covers the login as well
@@ -34,7 +34,7 @@ size_t readFromFile(char* buffer, size_t size, size_t count, void* target) {
 }
 
 struct DownloadTarget {
-    QSaveFile* file = nullptr;
+    QFile* file = nullptr;
     qint64 received = 0;
     bool writeFailed = false;
 };
@@ -48,6 +48,19 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target) {
     }
     sink->received += written;
     return size * count;
+}
+
+// Renames a whole temporary copy over the target. It stays open until then: Qt may keep
+// it as a file without a name, which closing would drop. It was made for the owner
+// alone; the download is an ordinary file of the user's.
+bool PutInPlace(QTemporaryFile& copy, const QString& target) {
+    if (!copy.flush()) return false;
+    if (QFile::exists(target) && !QFile::remove(target)) return false;
+    if (!copy.rename(target)) return false;
+    copy.setAutoRemove(false);  // the name it now has is the download's
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                      QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return true;
 }
 
 struct ProgressFeed {
@@ -182,9 +195,10 @@ FtpOutcome FtpClient::download(const QString& remotePath, const QString& localPa
     // The size comes with the transfer (libcurl asks for it before RETR): a separate SIZE
     // on the same path first makes libcurl 7.88 wait a second before the data connection.
     // The copy is written beside the target and takes its place only once it is whole,
-    // so a broken transfer never leaves a truncated file that looks downloaded.
-    QSaveFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly)) return failure(FtpFailure::LocalFile, int(file.error()), file.errorString());
+    // so a broken transfer never leaves a truncated file that looks downloaded. No sync to
+    // disk before the rename (QSaveFile's made a 100 MB download take twice curl's time).
+    QTemporaryFile file(localPath + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return failure(FtpFailure::LocalFile, int(file.error()), file.errorString());
     DownloadTarget sink{&file};
     ProgressFeed feed{&progress, 0, false};
     CURL* h = s.prepare(remotePath);
@@ -193,20 +207,16 @@ FtpOutcome FtpClient::download(const QString& remotePath, const QString& localPa
     s.feedProgress(h, feed);
     FtpOutcome outcome = s.perform(h, FtpFailure::Transfer);
     if (!outcome.ok()) {
-        const FtpOutcome local = failure(FtpFailure::LocalFile, int(file.error()), file.errorString());
-        file.cancelWriting();
-        if (sink.writeFailed) return local;
+        if (sink.writeFailed) return failure(FtpFailure::LocalFile, int(file.error()), file.errorString());
         if (sink.received == 0 && RefusedFile(outcome.code)) outcome.failure = FtpFailure::RemoteOpen;
-        return outcome;
+        return outcome;  // the temporary copy goes with `file`
     }
     curl_off_t total = -1;
     curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    if (sink.received != total) {
-        file.cancelWriting();
+    if (sink.received != total)
         return failure(FtpFailure::Transfer, 0,
                        QStringLiteral("received %1 of %2 bytes").arg(sink.received).arg(total));
-    }
-    if (!file.commit()) return failure(FtpFailure::LocalFile, int(file.error()), file.errorString());
+    if (!PutInPlace(file, localPath)) return failure(FtpFailure::LocalFile, int(file.error()), file.errorString());
     return {};
 }
 

@@ -4,6 +4,7 @@
 // --compress` process.
 #include "core/db/session.h"
 #include "gui/editor/frm_save.h"
+#include "support/client_timing.h"
 #include "support/main_window_fixture.h"
 #include "support/request_seeding.h"
 #include "support/statement_capture.h"

@@ -9,6 +9,7 @@
 #include "core/platform/settings_store.h"
 #include "core/startup/login_rules.h"
 #include "core/startup/server_address_util.h"
+#include "support/client_timing.h"
 #include "support/request_seeding.h"
 #include "support/statement_capture.h"
 #include "support/test_database.h"

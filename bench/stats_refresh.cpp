@@ -4,6 +4,7 @@
 // --compress` process.
 #include "core/stats/summary_actions.h"
 #include "gui/main_window/frm_main.h"
+#include "support/client_timing.h"
 #include "support/main_window_fixture.h"
 #include "support/request_seeding.h"
 #include "support/statement_capture.h"

@@ -2,7 +2,6 @@
 
 #include "support/test_database.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -76,25 +75,3 @@ QList<QByteArray> Stop() {
 }
 
 }  // namespace StatementCapture
-
-double MariadbScriptSeconds(const QList<QByteArray>& statements, bool compress) {
-    QByteArray script;
-    for (const QByteArray& statement : statements) script += statement + ";\n";
-    QProcess client;
-    client.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    client.start(
-        QStringLiteral("mariadb"),
-        {QStringLiteral("--no-defaults"), QStringLiteral("--batch"), QStringLiteral("-h") + TestDatabase::kHost,
-         QStringLiteral("-u") + TestDatabase::kUser, QStringLiteral("-p") + TestDatabase::kPassword,
-         QStringLiteral("--default-character-set=") + TestDatabase::kCharSet,
-         compress ? QStringLiteral("--compress") : QStringLiteral("--skip-compress"), TestDatabase::kName});
-    client.write(script);
-    client.closeWriteChannel();
-    client.waitForFinished(-1);
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    // A statement the client refused would leave the rest unrun and the floor too low.
-    if (client.exitCode() != 0) qWarning("mariadb: %s", client.readAllStandardError().constData());
-    return seconds;
-}

@@ -106,8 +106,7 @@ int RunSoakClient(const SoakOptions& o) {
         } else
             report << "Q " << idx << ' ' << marker << '\n';  // failed without a word
         // A notice that the session went over to another server: what the user saw of it.
-        for (const QString& notice : door.takeNotices())
-            report << "M " << idx << ' ' << QString(notice).remove(QLatin1Char(' ')) << '\n';
+        for (const QString& notice : door.takeNotices()) report << "M " << idx << ' ' << notice.simplified() << '\n';
 
         if (!kills) continue;
         // The diary window's save: the entry, then its product row; an entry whose product

@@ -154,6 +154,8 @@ ClientReports RunClients(const SoakOptions& o, const QString& mode, const QList<
                 } else if (parts[0] == QStringLiteral("X")) {
                     Detail("soak",
                            QStringLiteral("a call failed without a message: ") + parts.mid(1).join(QLatin1Char(' ')));
+                } else if (parts.size() >= 3 && parts[0] == QStringLiteral("M")) {  // a notice, spaces and all
+                    r.outcomes << Outcome{u'M', parts[1].toInt(), parts.mid(2).join(QLatin1Char(' '))};
                 } else if (parts.size() == 3) {
                     r.outcomes << Outcome{parts[0][0], parts[1].toInt(), parts[2]};
                 } else if (parts.size() == 2) {

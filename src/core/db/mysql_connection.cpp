@@ -125,8 +125,7 @@ bool cMySQL::real_connect(const QString& host, const QString& user, const QStrin
         if (!mysql_real_connect(handle_, h.constData(), u.constData(), p.constData(), d.constData(), unsigned(port),
                                 s.isEmpty() ? nullptr : s.constData(), clientFlags_)) {
             const int number = int(mysql_errno(handle_));
-            throw DbError{number, QStringLiteral("cMysql::real_connect"),
-                          text(mysql_error(handle_)) + kCrLf + kCrLf + ConnectFailureGuidance(number)};
+            throw DbError{number, QStringLiteral("cMysql::real_connect"), connectFailureText(number)};
         }
         connected_ = true;
         recordThreadId();
@@ -136,6 +135,11 @@ bool cMySQL::real_connect(const QString& host, const QString& user, const QStrin
         if (!NoMessage) MsgError(QStringLiteral("Error %1 %2").arg(e.number).arg(e.description));
         return false;
     }
+}
+
+// The library's message of a failed connect, then what the user can check.
+QString cMySQL::connectFailureText(int number) const {
+    return text(mysql_error(handle_)) + kCrLf + kCrLf + ConnectFailureGuidance(number);
 }
 
 // The thread ids of this account's last two connections, so that an administrator can
@@ -184,13 +188,9 @@ bool cMySQL::reconnect() {
 // means another connection on another server.
 bool cMySQL::connectElsewhere(const QString& lostHost) {
     const int number = int(mysql_errno(handle_));
-    const QString failure = text(mysql_error(handle_));
     const QString other = isServerUnreachable(number) || number == kNodeNotReady ? FailoverHost(lostHost) : QString();
     if (other.isEmpty() || other == lostHost) {
-        if (!NoMessage)
-            MsgError(QStringLiteral("Error %1 %2")
-                         .arg(number)
-                         .arg(failure + kCrLf + kCrLf + ConnectFailureGuidance(number)));
+        if (!NoMessage) MsgError(QStringLiteral("Error %1 %2").arg(number).arg(connectFailureText(number)));
         return false;
     }
     mysql_close(handle_);
@@ -238,13 +238,7 @@ bool cMySQL::runInTransaction(const QByteArray& statement, bool* outcomeUnknown)
 }
 
 std::unique_ptr<ClientRecordset> cMySQL::query(const QString& sql, bool noMessage) {
-    if (streaming_) {
-        // The connection is busy with the rows of a streamed result; a statement now
-        // would break that result and could not be read itself.
-        held_ = Outcome{-1, 0, kCommandsOutOfSync, kOutOfSyncText};
-        if (!noMessage) reportQueryError(kCommandsOutOfSync, QStringLiteral("query"), sql);
-        return nullptr;
-    }
+    if (refusedWhileStreaming(QStringLiteral("query"), sql, noMessage)) return nullptr;
     const QByteArray statement = ToCp949(sql);
     const bool guarded = addsRows(statement);
     bool reconnected = false;
@@ -301,6 +295,15 @@ bool cMySQL::retryOnFreshConnection(int number, bool& reconnected, int& deadlock
     return fresh;
 }
 
+// The connection is busy with the rows of a streamed result; a statement now would
+// break that result and could not be read itself.
+bool cMySQL::refusedWhileStreaming(const QString& procedure, const QString& sql, bool noMessage) {
+    if (!streaming_) return false;
+    held_ = Outcome{-1, 0, kCommandsOutOfSync, kOutOfSyncText};
+    if (!noMessage) reportQueryError(kCommandsOutOfSync, procedure, sql);
+    return true;
+}
+
 void cMySQL::reportQueryError(int number, const QString& procedure, const QString& sql) {
     if (AnsweredByCaller != 0 && number == AnsweredByCaller) return;  // the caller tells the user itself
     MsgError(QStringLiteral("Error %1 (%2) in procedure %3 of Module cMySQL")
@@ -316,11 +319,7 @@ std::optional<qint64> cMySQL::query_stream(const QString& sql,
     // Enough rows a batch that handing one over costs nothing beside reading it, few
     // enough that a batch stays small.
     constexpr qsizetype kBatchRows = 256;
-    if (streaming_) {
-        held_ = Outcome{-1, 0, kCommandsOutOfSync, kOutOfSyncText};
-        if (!noMessage) reportQueryError(kCommandsOutOfSync, QStringLiteral("query_stream"), sql);
-        return std::nullopt;
-    }
+    if (refusedWhileStreaming(QStringLiteral("query_stream"), sql, noMessage)) return std::nullopt;
     const QByteArray statement = ToCp949(sql);
     bool reconnected = false;
     int deadlockRetries = 0;

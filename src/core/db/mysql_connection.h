@@ -112,6 +112,8 @@ private:
     // account up to five times). *reconnectFailed: it should have, but no connection came.
     bool retryOnFreshConnection(int number, bool& reconnected, int& deadlockRetries, bool* reconnectFailed);
     void reportQueryError(int number, const QString& procedure, const QString& sql);
+    bool refusedWhileStreaming(const QString& procedure, const QString& sql, bool noMessage);
+    QString connectFailureText(int number) const;
     void raiseIfFailed(int status, const char* operation) const;
     bool reconnect();
     bool connectElsewhere(const QString& lostHost);
